@@ -1,0 +1,8 @@
+// Market offsets.
+#include "sim/market.h"
+
+namespace kontio {
+
+void moveMarketPrices(Game& /*game*/) {}
+
+}  // namespace kontio

@@ -1,0 +1,143 @@
+// Windows-1252 text files and the character shift of the game's files.
+#include "state/codec.h"
+
+#include <array>
+#include <fstream>
+#include <iterator>
+
+#include "state/fault.h"
+
+namespace kontio {
+namespace {
+
+// Unicode of the codes 0x80..0x9F; 0 marks the five codes the page leaves unused.
+constexpr std::array<char32_t, 32> kHigh{
+    0x20AC, 0,      0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
+    0x2039, 0x0152, 0,      0x017D, 0,      0,      0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
+    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0,      0x017E, 0x0178};
+
+std::optional<unsigned char> byteOf(char32_t c) {
+    if (c < 0x80 || (c >= 0xA0 && c <= 0xFF)) return static_cast<unsigned char>(c);
+    for (std::size_t i = 0; i < kHigh.size(); ++i)
+        if (kHigh[i] != 0 && kHigh[i] == c) return static_cast<unsigned char>(0x80 + i);
+    return std::nullopt;
+}
+
+char32_t charOf(unsigned char b) {
+    if (b < 0x80 || b >= 0xA0) return b;
+    const char32_t c = kHigh[b - 0x80];
+    return c != 0 ? c : 0xFFFD;
+}
+
+void appendUtf8(std::string& out, char32_t c) {
+    if (c < 0x80) {
+        out += static_cast<char>(c);
+    } else if (c < 0x800) {
+        out += static_cast<char>(0xC0 | (c >> 6));
+        out += static_cast<char>(0x80 | (c & 0x3F));
+    } else if (c < 0x10000) {
+        out += static_cast<char>(0xE0 | (c >> 12));
+        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (c & 0x3F));
+    } else {
+        out += static_cast<char>(0xF0 | (c >> 18));
+        out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
+        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (c & 0x3F));
+    }
+}
+
+// Decodes one UTF-8 character at i; nullopt on a malformed sequence.
+std::optional<char32_t> nextUtf8(std::string_view s, std::size_t& i) {
+    const auto b0 = static_cast<unsigned char>(s[i]);
+    int len = b0 < 0x80 ? 1 : (b0 >> 5) == 6 ? 2 : (b0 >> 4) == 14 ? 3 : (b0 >> 3) == 30 ? 4 : 0;
+    if (len == 0 || i + len > s.size()) return std::nullopt;
+    char32_t c = len == 1 ? b0 : len == 2 ? (b0 & 0x1F) : len == 3 ? (b0 & 0x0F) : (b0 & 0x07);
+    for (int k = 1; k < len; ++k) {
+        const auto b = static_cast<unsigned char>(s[i + k]);
+        if ((b & 0xC0) != 0x80) return std::nullopt;
+        c = (c << 6) | (b & 0x3F);
+    }
+    i += len;
+    return c;
+}
+
+std::string shift(std::string_view line, int by) {
+    std::string out(line);
+    for (char& ch : out) {
+        const int code = static_cast<unsigned char>(ch) + by;
+        if (code < 0 || code > 0xFF) raiseFault(faults::InvalidArgument);
+        ch = static_cast<char>(code);
+    }
+    return out;
+}
+
+}  // namespace
+
+bool isStorableCharacter(char32_t c) {
+    const auto b = byteOf(c);
+    if (!b) return false;
+    if (*b < 0x20 || *b == 0x7F) return false;
+    return *b + kScrambleOffset <= 0xFF;
+}
+
+std::optional<std::string> toCp1252(std::string_view utf8) {
+    std::string out;
+    for (std::size_t i = 0; i < utf8.size();) {
+        const auto c = nextUtf8(utf8, i);
+        if (!c) return std::nullopt;
+        const auto b = byteOf(*c);
+        if (!b) return std::nullopt;
+        out += static_cast<char>(*b);
+    }
+    return out;
+}
+
+std::string fromCp1252(std::string_view bytes) {
+    std::string out;
+    for (char ch : bytes) appendUtf8(out, charOf(static_cast<unsigned char>(ch)));
+    return out;
+}
+
+std::string scramble(std::string_view cp1252) { return shift(cp1252, kScrambleOffset); }
+
+std::string unscramble(std::string_view cp1252) { return shift(cp1252, -kScrambleOffset); }
+
+std::optional<std::vector<std::string>> readTextLines(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    if (!in) return std::nullopt;
+    const std::string all((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    std::vector<std::string> lines;
+    std::size_t start = 0;
+    while (start < all.size()) {
+        std::size_t end = all.find('\n', start);
+        if (end == std::string::npos) end = all.size();
+        std::size_t stop = end;
+        if (stop > start && all[stop - 1] == '\r') --stop;
+        lines.push_back(fromCp1252(std::string_view(all).substr(start, stop - start)));
+        start = end + 1;
+    }
+    return lines;
+}
+
+bool writeTextLines(const std::filesystem::path& file, const std::vector<std::string>& lines) {
+    std::string bytes;
+    for (const std::string& line : lines) {
+        const auto encoded = toCp1252(line);
+        if (!encoded) return false;
+        bytes += *encoded;
+        bytes += "\r\n";
+    }
+    std::ofstream out(file, std::ios::binary | std::ios::trunc);
+    if (!out) return false;
+    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    return static_cast<bool>(out);
+}
+
+std::string readFirstLine(const std::filesystem::path& file) {
+    const auto lines = readTextLines(file);
+    if (!lines || lines->empty()) return {};
+    return lines->front();
+}
+
+}  // namespace kontio

@@ -1,0 +1,66 @@
+// Explaining a fault to the player.
+#include "state/fault_handler.h"
+
+#include <limits>
+
+namespace kontio {
+
+std::string faultSolution(int number) {
+    switch (number) {
+        case faults::TypeMismatch:
+            return "Olet kirjoittanut pelissä numeron tilalle kirjaimen tai muun merkin. Korjaa "
+                   "ongelma jatkamalla peliä ja vaihtamalla merkit numeroiksi";
+        case faults::FileNotFound:
+        case faults::PathNotFound:
+            return "Olet todennäköisesti poistanut tai nimennyt jostain kansiosta tiedoston jota "
+                   "tarvitaan. Ongelma korjaantuu palauttamalla tiedosto takaisin tai asentamalla "
+                   "pelin uudestaan.";
+        case faults::InvalidPropertyValue:
+            return "Olet todennäköisesti muuttanut tiedostojen sisältöä. Ongelma korjaantuu vasta "
+                   "kun tiedostot on palautettu ennalleen. Jos ongelma ei korjaannu asenna peli "
+                   "uudestaan.";
+        case faults::PastEndOfFile:
+            return "Tiedosto jota avattiin on väärän kokoinen. Olet todennäköisesti muokannut "
+                   "tiedostojen sisältöä tai nimennyt niitä uudestaan. Ongelma korjaantuu vasta "
+                   "kun tiedostot on palautettu ennalleen. Ongelman jatkuessa asenna peli "
+                   "uudestaan.";
+        case faults::BadFileMode:
+            return "Tiedostosta ladattaessa avattiin tietoa joka ei täsmää pelin koodiin. Olet "
+                   "todennäköisesti muokannut tiedostojen sisältöä tai nimennyt niitä uudestaan. "
+                   "Ongelma korjaantuu vasta kun tiedostot on palautettu ennalleen. Ongelman "
+                   "jatkuessa asenna peli uudestaan.";
+        default: return "Tähän ongelmaan ei löydy ratkaisua";
+    }
+}
+
+std::string faultMessage(const Fault& fault, int faultCount) {
+    const std::string s20(20, ' ');
+    std::string m =
+        "Jossain kohtaa pelissä esiintyi vika, mutta peli yrittää itse ratkaista ongelman.\n"
+        "Jos peliä ei voi enään jatkaa lataa peli uudestaan. Lue pelin mukana tulevasta "
+        "ohjeita.htm tiedostosta jos vikaan löytyy ratkaisu. Ongelman jatkuessa ota yhteyttä "
+        "tekijään.\n\n";
+    m += s20 + "Vian syy : vikanro." + std::to_string(fault.number()) +
+         "  Selite : " + fault.description() + "\n\nRatkaisu:\n" + faultSolution(fault.number()) +
+         "\n";
+    if (faultCount > 4) {
+        m += "\n\nHuom! pelissä on tullut jo " + std::to_string(faultCount) +
+             " ongelmaa. Peliä ei todennäköisesti voida enään jatkaa normaalisti. Sulje peli ja "
+             "yritä käynnistää uudestaan. Jos ongelma ei korjaannu asenna peli uudestaan. Jos "
+             "ongelmaa ei ratkaista vieläkään lataa peli sivustolta uudestaan.\n";
+    }
+    m += "\n" + s20 + "Yritetäänkö vielä jatkaa peliä viasta huolimatta?";
+    return m;
+}
+
+void handleFault(Game& game, const Fault& fault) {
+    auto& count = game.state.faultCount;
+    // The count only grows; at the top of its range it stays there.
+    if (count.get() < std::numeric_limits<std::int32_t>::max()) count = std::int64_t{count} + 1;
+    if (count > 8) return;
+    if (!game.host.askYesNo("VikaTila", faultMessage(fault, count), Icon::Critical)) {
+        game.host.endProgram();
+    }
+}
+
+}  // namespace kontio

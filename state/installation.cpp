@@ -1,0 +1,75 @@
+// Finding the game's files without regard to letter case.
+#include "state/installation.h"
+
+#include <system_error>
+#include <vector>
+
+namespace kontio {
+
+std::filesystem::path pathFromUtf8(std::string_view utf8) {
+    return std::filesystem::path(std::u8string(utf8.begin(), utf8.end()));
+}
+
+std::string utf8Of(const std::filesystem::path& p) {
+    const std::u8string s = p.u8string();
+    return std::string(s.begin(), s.end());
+}
+
+std::string foldCase(std::string_view s) {
+    std::string out;
+    out.reserve(s.size());
+    for (std::size_t i = 0; i < s.size(); ++i) {
+        unsigned char c = static_cast<unsigned char>(s[i]);
+        if (c >= 'A' && c <= 'Z') {
+            out += static_cast<char>(c - 'A' + 'a');
+        } else if (c == 0xC3 && i + 1 < s.size()) {
+            // Latin-1 capitals U+00C0..U+00DE (not U+00D7) are 0xC3 0x80..0x9E.
+            unsigned char d = static_cast<unsigned char>(s[i + 1]);
+            if (d >= 0x80 && d <= 0x9E && d != 0x97) d = static_cast<unsigned char>(d + 0x20);
+            out += static_cast<char>(c);
+            out += static_cast<char>(d);
+            ++i;
+        } else {
+            out += static_cast<char>(c);
+        }
+    }
+    return out;
+}
+
+std::filesystem::path Installation::resolve(std::string_view gamePath) const {
+    std::vector<std::string> parts;
+    std::string part;
+    for (char c : gamePath) {
+        if (c == '\\' || c == '/') {
+            parts.push_back(part);
+            part.clear();
+        } else {
+            part += c;
+        }
+    }
+    parts.push_back(part);
+
+    std::filesystem::path here = root_;
+    for (const std::string& p : parts) {
+        if (p.empty() || p == "." || p == "..") continue;
+        std::filesystem::path exact = here / pathFromUtf8(p);
+        std::error_code ec;
+        if (std::filesystem::exists(exact, ec)) {
+            here = exact;
+            continue;
+        }
+        const std::string want = foldCase(p);
+        std::filesystem::path found;
+        for (std::filesystem::directory_iterator it(here, ec), end; !ec && it != end;
+             it.increment(ec)) {
+            if (foldCase(utf8Of(it->path().filename())) == want) {
+                found = it->path();
+                break;
+            }
+        }
+        here = found.empty() ? exact : found;
+    }
+    return here;
+}
+
+}  // namespace kontio

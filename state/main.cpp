@@ -1,0 +1,7 @@
+// Kontio: starts the game on its start screen.
+#include <QApplication>
+
+int main(int argc, char** argv) {
+    QApplication app(argc, argv);
+    return 0;
+}

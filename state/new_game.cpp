@@ -1,0 +1,82 @@
+// The new-game loader.
+#include "state/new_game.h"
+
+#include "state/codec.h"
+#include "state/fault_handler.h"
+
+namespace kontio {
+
+void loadPicture(Game& game, std::string_view slot, std::string_view picture) {
+    if (!game.host.loadPicture(slot, picture)) raiseFault(faults::FileNotFound);
+}
+
+void setLessonPricePosition(Game& game, int position) {
+    if (position < 0 || position >= static_cast<int>(kLessonPrices.size()))
+        raiseFault(faults::InvalidPropertyValue);
+    game.held.lessonPricePosition = static_cast<std::int16_t>(position);
+    game.state.ridingLessonPrice = kLessonPrices[static_cast<std::size_t>(position)];
+}
+
+void runNewGameLoader(Game& game, LoaderView& view, std::string_view playerName,
+                      std::string_view gameMode) {
+    GameState& s = game.state;
+    view.progressStep();
+    view.setLoaderText("Ladataan alkumääreitä");
+    s.playerName = std::string(playerName);
+    view.stopDrawTimer();
+    s.gameMode = std::string(gameMode);
+
+    // From here on every step runs under the fault trap.
+    trap(game, [&] {
+        s.cash = 10000;
+        if (s.playerName == kBonusName) s.cash = 1000000;
+    });
+    trap(game, [&] {
+        s.day = 1;
+        s.month = 6;
+        s.year = 1980;
+        s.seasonName = "Kesä";
+        s.barnCapacity = 5;
+        s.siloCapacity = 50;
+        s.buildings.sawmill = 0;
+        s.storageCapacity = 150;
+        s.forestStandPercent = 100;
+    });
+    trap(game, [&] { setNewGameWages(s); });
+    trap(game, [&] {
+        setStandardWages(s);
+        setBasePrices(s);
+    });
+
+    view.progressStep();
+    trap(game, [&] {
+        s.fieldHectares = 0;
+        s.forestHectares = 0;
+        s.stock[Product::Rehu] = 20;
+        setLessonPricePosition(game, 2);
+        s.ridingLessonPrice = 60;
+        game.held.history[History::Rahatila].push_back(floatText(s.cash));
+    });
+
+    view.progressStep();
+    view.setLoaderText("Ladataan pörssikurssit");
+    for (Product p : {Product::Maito, Product::Liha, Product::Villa, Product::Muna,
+                      Product::Turkki, Product::Rehu, Product::Puu, Product::Lauta,
+                      Product::Vihannes, Product::Juusto}) {
+        trap(game, [&] { s.priceDrift[p] = CInt(4 * game.rnd() - 2); });
+    }
+
+    view.setLoaderText("Ladataan taustakuvat");
+    view.progressStep();
+    for (const PictureLoad& load : kNewGamePictures) {
+        trap(game, [&] { loadPicture(game, load.slot, load.picture); });
+        view.progressStep();
+    }
+
+    view.setLoaderText("Avataan uusi tilanne");
+    view.finish();
+}
+
+bool isNameCharacter(char32_t c) { return isStorableCharacter(c); }
+
+}  // namespace kontio

@@ -1,0 +1,69 @@
+// Starting a new game: the new-game loader behind the start screen's progress bar.
+#pragma once
+
+#include <array>
+#include <string>
+#include <string_view>
+
+#include "state/game.h"
+
+namespace kontio {
+
+// The start screen's loading panel, as the loader drives it.
+class LoaderView {
+public:
+    virtual ~LoaderView() = default;
+    // Grows the progress bar by one step and redraws it at once.
+    virtual void progressStep() = 0;
+    virtual void setLoaderText(std::string_view text) = 0;
+    // Stops the start screen's 1 ms random draw.
+    virtual void stopDrawTimer() = 0;
+    // Hides the start screen for good and shows the main window.
+    virtual void finish() = 0;
+};
+
+// The name that starts a career with a million.
+inline constexpr std::string_view kBonusName = "Kultapata";
+
+struct PictureLoad {
+    std::string_view slot;
+    std::string_view picture;
+};
+
+// The screens' pictures that the new-game loader puts in place, in order.
+inline constexpr std::array<PictureLoad, 17> kNewGamePictures{{
+    {"Kontio", "\\Kuvat\\Kesä.jpg"},
+    {"Eläimet", "\\Kuvat\\Heinäpelto.jpg"},
+    {"Rakennukset", "\\Kuvat\\Maatila.jpg"},
+    {"Pellot", "\\Kuvat\\Puimuri.jpg"},
+    {"Tuotteet", "\\Kuvat\\Traktori2.jpg"},
+    {"Raportti", "\\Kuvat\\Kirja.jpg"},
+    {"Pankki", "\\Kuvat\\pankki.jpg"},
+    {"Tilanne", "\\Kuvat\\pelto1.jpg"},
+    {"Työvoima", "\\Kuvat\\pelto2.jpg"},
+    {"Hevostalli", "\\Kuvat\\PeltoTaloja.jpg"},
+    {"Eläimet.Image1", "\\Kuvat\\Eläimet\\Lehmä.jpg"},
+    {"Eläimet.Image2", "\\Kuvat\\Eläimet\\Lammas.jpg"},
+    {"Eläimet.Image3", "\\Kuvat\\Eläimet\\Sika.jpg"},
+    {"Eläimet.Image4", "\\Kuvat\\Eläimet\\Kana.jpg"},
+    {"Eläimet.Image5", "\\Kuvat\\Eläimet\\Kettu.jpg"},
+    {"Eläimet.Image6", "\\Kuvat\\Eläimet\\Hevonen.jpg"},
+    {"Käyrät", "\\Kuvat\\Käyrät.jpg"},
+}};
+
+// Loads a picture through the host; a picture that cannot be loaded is fault 53.
+void loadPicture(Game& game, std::string_view slot, std::string_view picture);
+
+// Runs the new-game loader with the name and mode the player chose.
+void runNewGameLoader(Game& game, LoaderView& view, std::string_view playerName,
+                      std::string_view gameMode);
+
+// Sets the horse stable's price bar; its change handler sets the lesson price.
+void setLessonPricePosition(Game& game, int position);
+
+// Whether a character can stand in a player's name: it must survive the
+// game's files (the single-byte code page, shifted for saved games).
+bool isNameCharacter(char32_t c);
+inline constexpr int kNameMaxLength = 20;
+
+}  // namespace kontio

@@ -1,0 +1,48 @@
+// The game's number rules.
+#include "state/numerics.h"
+
+#include <charconv>
+#include <limits>
+#include <system_error>
+
+namespace kontio {
+
+std::int16_t CInt(double x) { return fitTo<std::int16_t>(x); }
+
+std::int32_t CLng(double x) { return fitTo<std::int32_t>(x); }
+
+std::int32_t add32(std::int64_t a, std::int64_t b) { return fitTo<std::int32_t>(a + b); }
+
+std::int32_t sub32(std::int64_t a, std::int64_t b) { return fitTo<std::int32_t>(a - b); }
+
+std::int32_t mul32(std::int64_t a, std::int64_t b) {
+    // Both factors come from 32-bit fields, so the product fits 64 bits.
+    if (!std::in_range<std::int32_t>(a) || !std::in_range<std::int32_t>(b))
+        raiseFault(faults::Overflow);
+    return fitTo<std::int32_t>(a * b);
+}
+
+std::string floatText(float v) {
+    if (v == 0.0f) return "0";  // also turns -0 into 0
+    char buf[64];
+    auto [end, ec] = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::fixed);
+    if (ec != std::errc()) return "0";
+    return std::string(buf, end);
+}
+
+std::optional<double> parseNumber(std::string_view text) {
+    while (!text.empty() && (text.front() == ' ' || text.front() == '\t')) text.remove_prefix(1);
+    while (!text.empty() && (text.back() == ' ' || text.back() == '\t')) text.remove_suffix(1);
+    if (text.empty()) return std::nullopt;
+    if (text.front() == '+') text.remove_prefix(1);
+    double v = 0;
+    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), v,
+                                     std::chars_format::general);
+    if (ec != std::errc() || end != text.data() + text.size()) return std::nullopt;
+    if (!std::isfinite(v)) return std::nullopt;
+    return v;
+}
+
+std::string intText(std::int64_t v) { return std::to_string(v); }
+
+}  // namespace kontio

@@ -1,0 +1,79 @@
+// The fault handler: the message, the warning from the fifth fault, silence from the ninth.
+#include <gtest/gtest.h>
+
+#include "state/fault_handler.h"
+#include "tests/support/fixture.h"
+
+namespace kontio {
+namespace {
+
+using testing::GameTest;
+using testing::ProgramEnded;
+
+TEST(FaultMessage, NamesTheFaultAndItsSolution) {
+    const std::string m = faultMessage(Fault(53, "Tiedostoa ei löydy"), 1);
+    const std::string s20(20, ' ');
+    EXPECT_EQ(m,
+              "Jossain kohtaa pelissä esiintyi vika, mutta peli yrittää itse ratkaista ongelman.\n"
+              "Jos peliä ei voi enään jatkaa lataa peli uudestaan. Lue pelin mukana tulevasta "
+              "ohjeita.htm tiedostosta jos vikaan löytyy ratkaisu. Ongelman jatkuessa ota yhteyttä "
+              "tekijään.\n\n" +
+                  s20 + "Vian syy : vikanro.53  Selite : Tiedostoa ei löydy\n\nRatkaisu:\n" +
+                  faultSolution(53) + "\n\n" + s20 +
+                  "Yritetäänkö vielä jatkaa peliä viasta huolimatta?");
+}
+
+TEST(FaultMessage, SolutionsByNumber) {
+    EXPECT_EQ(faultSolution(53), faultSolution(76));
+    EXPECT_NE(faultSolution(53), faultSolution(62));
+    EXPECT_EQ(faultSolution(6), "Tähän ongelmaan ei löydy ratkaisua");
+    EXPECT_EQ(faultSolution(11), "Tähän ongelmaan ei löydy ratkaisua");
+    EXPECT_TRUE(faultSolution(13).starts_with("Olet kirjoittanut pelissä numeron"));
+    EXPECT_TRUE(faultSolution(380).starts_with("Olet todennäköisesti muuttanut"));
+    EXPECT_TRUE(faultSolution(62).starts_with("Tiedosto jota avattiin on väärän kokoinen."));
+    EXPECT_TRUE(faultSolution(52).starts_with("Tiedostosta ladattaessa avattiin tietoa"));
+}
+
+TEST(FaultMessage, WarningParagraphFromTheFifthFault) {
+    EXPECT_EQ(faultMessage(Fault(6), 4).find("Huom!"), std::string::npos);
+    const std::string m = faultMessage(Fault(6), 5);
+    EXPECT_NE(m.find("\n\n\nHuom! pelissä on tullut jo 5 ongelmaa. Peliä ei todennäköisesti"),
+              std::string::npos);
+    EXPECT_NE(m.find("lataa peli sivustolta uudestaan.\n\n" + std::string(20, ' ') +
+                     "Yritetäänkö vielä"),
+              std::string::npos);
+}
+
+class HandleFault : public GameTest {};
+
+TEST_F(HandleFault, AsksEightTimesThenCountsSilently) {
+    for (int i = 1; i <= 10; ++i) handleFault(game, Fault(6));
+    EXPECT_EQ(s.faultCount, 10);
+    ASSERT_EQ(host.questions.size(), 8u);
+    EXPECT_EQ(host.questions[0].title, "VikaTila");
+    EXPECT_EQ(host.questions[0].icon, Icon::Critical);
+    EXPECT_EQ(host.questions[3].text.find("Huom!"), std::string::npos);
+    EXPECT_NE(host.questions[4].text.find("tullut jo 5 ongelmaa"), std::string::npos);
+    EXPECT_NE(host.questions[7].text.find("tullut jo 8 ongelmaa"), std::string::npos);
+}
+
+TEST_F(HandleFault, NoEndsTheProgramAtOnceWithoutTheEndingProgram) {
+    host.answers = {false};
+    EXPECT_THROW(handleFault(game, Fault(13)), ProgramEnded);
+    EXPECT_TRUE(host.ended);
+    EXPECT_FALSE(host.endingStarted);
+}
+
+TEST_F(HandleFault, TrapSkipsTheFailedStatementAndGoesOn) {
+    U8 day = 255;
+    int after = 0;
+    EXPECT_FALSE(trap(game, [&] { day += 1; }));
+    trap(game, [&] { after = 1; });
+    EXPECT_EQ(day, 255);
+    EXPECT_EQ(after, 1);
+    EXPECT_EQ(s.faultCount, 1);
+    EXPECT_TRUE(trapTest(game, [&]() -> bool { raiseFault(11); }));
+}
+
+}  // namespace
+}  // namespace kontio

@@ -1,0 +1,141 @@
+// The new-game loader: the starting farm, the drawn market offsets, the
+// progress bar and the pictures.
+#include <gtest/gtest.h>
+
+#include "state/new_game.h"
+#include "tests/support/fixture.h"
+
+namespace kontio {
+namespace {
+
+class RecordingLoader final : public LoaderView {
+public:
+    int steps = 0;
+    std::vector<std::string> texts;
+    bool drawTimerStopped = false, finished = false;
+    void progressStep() override { ++steps; }
+    void setLoaderText(std::string_view t) override { texts.emplace_back(t); }
+    void stopDrawTimer() override { drawTimerStopped = true; }
+    void finish() override { finished = true; }
+};
+
+class NewGame : public ::testing::Test {
+protected:
+    void run(std::string_view name, std::string_view mode = "Vapaa") {
+        // Ten offsets are drawn: Maito .. Juusto.
+        random.add({0.0, 0.124, 0.125, 0.374, 0.375, 0.5, 0.625, 0.874, 0.875, 0.999});
+        runNewGameLoader(game, loader, name, mode);
+    }
+
+    testing::FakeHost host;
+    testing::ScriptedRandom random;
+    Game game{random, host};
+    GameState& s = game.state;
+    RecordingLoader loader;
+};
+
+TEST_F(NewGame, StartsTheFarmOnTheFirstOfJune1980) {
+    run("Piippolan Vaari", "10 vuotta");
+    EXPECT_EQ(s.playerName, "Piippolan Vaari");
+    EXPECT_EQ(s.gameMode, "10 vuotta");
+    EXPECT_EQ(s.cash, 10000.0f);
+    EXPECT_EQ(s.day, 1);
+    EXPECT_EQ(s.month, 6);
+    EXPECT_EQ(s.year, 1980);
+    EXPECT_EQ(s.seasonName, "Kesä");
+    EXPECT_EQ(s.barnCapacity, 5);
+    EXPECT_EQ(s.siloCapacity, 50);
+    EXPECT_EQ(s.storageCapacity, 150);
+    EXPECT_EQ(s.forestStandPercent, 100);
+    EXPECT_EQ(s.fieldHectares, 0);
+    EXPECT_EQ(s.forestHectares, 0);
+    EXPECT_EQ(s.wastelandHectares, 0);
+    EXPECT_EQ(s.animals.total(), 0);
+    for (const auto& p : kProducts) {
+        EXPECT_EQ(s.stock[p.product], p.product == Product::Rehu ? 20 : 0) << p.name;
+        EXPECT_EQ(s.basePrice[p.product], p.basePrice) << p.name;
+    }
+    for (const auto& w : kWorkers) {
+        EXPECT_EQ(s.workerCount[w.type], 0) << w.name;
+        EXPECT_EQ(s.wage[w.type], w.newGameWage) << w.name;
+        EXPECT_EQ(s.standardWage[w.type], w.standardWage.value_or(0)) << w.name;
+        EXPECT_EQ(s.overtime[w.type], kFalse) << w.name;
+    }
+    EXPECT_EQ(s.ridingLessonPrice, 60);
+    EXPECT_EQ(game.held.lessonPricePosition, 2);
+    EXPECT_EQ(game.held.history[History::Rahatila], std::vector<std::string>{"10000"});
+    EXPECT_EQ(s.faultCount, 0);
+    EXPECT_EQ(s.loanBalance, 0.0f);
+    EXPECT_EQ(s.repaymentDelay, 0);
+}
+
+TEST_F(NewGame, OnlyTheExactBonusNameStartsWithAMillion) {
+    struct Case {
+        const char* name;
+        float cash;
+    };
+    for (Case c : {Case{"Kultapata", 1000000.0f}, {"kultapata", 10000.0f},
+                   {"KULTAPATA", 10000.0f}, {"Kultapata ", 10000.0f}, {"", 10000.0f}}) {
+        testing::FakeHost h;
+        testing::ScriptedRandom r{0, 0, 0, 0, 0, 0, 0, 0, 0, 0};
+        Game g{r, h};
+        RecordingLoader l;
+        runNewGameLoader(g, l, c.name, "Miljoona");
+        EXPECT_EQ(g.state.cash, c.cash) << c.name;
+        EXPECT_EQ(g.state.playerName, c.name);
+    }
+}
+
+TEST_F(NewGame, DrawsTheFirstTenOffsetsRoundingHalfToEven) {
+    run("x");
+    // 4r - 2: -2, -1.504, -1.5, -0.504, -0.5, 0, 0.5, 1.496, 1.5, 1.996
+    const std::vector<int> want{-2, -2, -2, -1, 0, 0, 0, 1, 2, 2};
+    for (int i = 0; i < 10; ++i) EXPECT_EQ(s.priceDrift[i], want[i]) << kProducts[i].name;
+    for (int i = 10; i < 17; ++i) EXPECT_EQ(s.priceDrift[i], 0) << kProducts[i].name;
+}
+
+TEST_F(NewGame, MakesTwentyOneProgressStepsWithItsTexts) {
+    run("x");
+    EXPECT_EQ(loader.steps, 21);
+    EXPECT_EQ(loader.texts,
+              (std::vector<std::string>{"Ladataan alkumääreitä", "Ladataan pörssikurssit",
+                                        "Ladataan taustakuvat", "Avataan uusi tilanne"}));
+    EXPECT_TRUE(loader.drawTimerStopped);
+    EXPECT_TRUE(loader.finished);
+}
+
+TEST_F(NewGame, LoadsTheSeventeenPicturesInOrder) {
+    run("x");
+    ASSERT_EQ(host.pictures.size(), 17u);
+    EXPECT_EQ(host.pictures.front(), (std::pair<std::string, std::string>{"Kontio", "\\Kuvat\\Kesä.jpg"}));
+    EXPECT_EQ(host.pictures.back(), (std::pair<std::string, std::string>{"Käyrät", "\\Kuvat\\Käyrät.jpg"}));
+}
+
+TEST_F(NewGame, AMissingPictureIsReportedAndTheLoaderGoesOn) {
+    host.missingPictures = {"\\Kuvat\\pankki.jpg", "\\Kuvat\\Käyrät.jpg"};
+    run("x");
+    EXPECT_EQ(s.faultCount, 2);
+    ASSERT_EQ(host.questions.size(), 2u);
+    EXPECT_NE(host.questions[0].text.find("vikanro.53"), std::string::npos);
+    EXPECT_EQ(host.pictures.size(), 15u);
+    EXPECT_EQ(loader.steps, 21);
+    EXPECT_TRUE(loader.finished);
+}
+
+TEST_F(NewGame, NoToAPictureFaultEndsTheProgram) {
+    host.missingPictures = {"\\Kuvat\\Kesä.jpg"};
+    host.answers = {false};
+    random.add({0, 0, 0, 0, 0, 0, 0, 0, 0, 0});
+    EXPECT_THROW(runNewGameLoader(game, loader, "x", "Vapaa"), testing::ProgramEnded);
+    EXPECT_FALSE(loader.finished);
+}
+
+TEST(NameCharacters, OnlyWhatTheGamesFilesCanStore) {
+    for (char32_t c : {U'a', U'Z', U'ä', U'Ö', U'å', U' ', U'-', U'€', U'é'})
+        EXPECT_TRUE(isNameCharacter(c)) << static_cast<int>(c);
+    for (char32_t c : {U'\n', U'\t', char32_t{0x7F}, U'ÿ', U'þ', U'ő', U'Ж', U'😀'})
+        EXPECT_FALSE(isNameCharacter(c)) << static_cast<int>(c);
+}
+
+}  // namespace
+}  // namespace kontio

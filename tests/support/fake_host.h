@@ -1,0 +1,101 @@
+// A host that records what the player was shown and answers from a script.
+#pragma once
+
+#include <deque>
+#include <set>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "state/host.h"
+
+namespace kontio::testing {
+
+// Thrown when the game ends the program, so a test can see it happen.
+struct ProgramEnded {};
+
+struct Question {
+    std::string title, text;
+    Icon icon;
+    bool answer;
+};
+
+class FakeHost final : public Host {
+public:
+    // Answers for Yes/No questions, in order; when none are left, Yes.
+    std::deque<bool> answers;
+    // Answers for text prompts; when none are left, the default text.
+    std::deque<std::string> texts;
+    // Pictures that fail to load.
+    std::set<std::string> missingPictures;
+
+    std::vector<std::string> messages;
+    std::vector<Question> questions;
+    std::vector<std::string> notices;
+    bool noticesVisible = false;
+    int noticesSelected = 0;
+    bool eventVisible = false;
+    std::string eventPicture, eventText;
+    std::vector<std::string> eventTexts;  // every text the event window showed
+    bool reportVisible = false;
+    std::string reportCaption;
+    std::vector<std::string> reportLines;
+    std::vector<std::pair<std::string, std::string>> pictures;  // slot, picture
+    bool mainEnabled = true;
+    int statusRefreshes = 0, animalCountWrites = 0, cashSignRefreshes = 0, retirements = 0;
+    bool endingStarted = false, ended = false;
+
+    void message(std::string_view text) override { messages.emplace_back(text); }
+    bool askYesNo(std::string_view title, std::string_view text, Icon icon) override {
+        bool a = true;
+        if (!answers.empty()) {
+            a = answers.front();
+            answers.pop_front();
+        }
+        questions.push_back({std::string(title), std::string(text), icon, a});
+        return a;
+    }
+    std::string askText(std::string_view, std::string_view, std::string_view def) override {
+        if (texts.empty()) return std::string(def);
+        std::string t = texts.front();
+        texts.pop_front();
+        return t;
+    }
+    void postNotice(std::string_view text) override { notices.emplace_back(text); }
+    void setNoticesVisible(bool v) override { noticesVisible = v; }
+    void clearNotices() override { notices.clear(); }
+    void selectLastNotice() override { ++noticesSelected; }
+    void showEvent(std::string_view picture, std::string_view text) override {
+        eventVisible = true;
+        eventPicture = picture;
+        eventText = text;
+        eventTexts.emplace_back(text);
+    }
+    void setEventText(std::string_view text) override {
+        eventText = text;
+        eventTexts.emplace_back(text);
+    }
+    void hideEvent() override { eventVisible = false; }
+    void showReport(std::string_view caption, const std::vector<std::string>& lines) override {
+        reportVisible = true;
+        reportCaption = caption;
+        reportLines = lines;
+    }
+    bool loadPicture(std::string_view slot, std::string_view picture) override {
+        if (missingPictures.count(std::string(picture))) return false;
+        pictures.emplace_back(slot, picture);
+        return true;
+    }
+    void setMainWindowEnabled(bool e) override { mainEnabled = e; }
+    void refreshStatus() override { ++statusRefreshes; }
+    void showAnimalCounts() override { ++animalCountWrites; }
+    void refreshCashSign() override { ++cashSignRefreshes; }
+    void retire() override { ++retirements; }
+    void startEndingProgram() override { endingStarted = true; }
+    void endProgram() override {
+        ended = true;
+        throw ProgramEnded{};
+    }
+};
+
+}  // namespace kontio::testing
