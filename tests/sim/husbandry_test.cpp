@@ -1,0 +1,2 @@
+// Tests of the husbandry rules.
+#include <gtest/gtest.h>

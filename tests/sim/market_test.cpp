@@ -1,0 +1,2 @@
+// Tests of the market rules.
+#include <gtest/gtest.h>

@@ -1,0 +1,2 @@
+// Tests of the month end rules.
+#include <gtest/gtest.h>

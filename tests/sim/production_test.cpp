@@ -1,0 +1,2 @@
+// Tests of the production rules.
+#include <gtest/gtest.h>

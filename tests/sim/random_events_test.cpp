@@ -1,0 +1,2 @@
+// Tests of the random events rules.
+#include <gtest/gtest.h>

@@ -1,0 +1,2 @@
+// Tests of the wage negotiations rules.
+#include <gtest/gtest.h>
