@@ -1,0 +1,41 @@
+// The thank-you lines of the ending program and the timer rule that shows them.
+#pragma once
+
+#include <array>
+#include <string_view>
+
+namespace loppu {
+
+// The picture stays blank this long before the first line.
+inline constexpr int kFirstIntervalMs = 1000;
+// Each further line, and finally the end, comes this long after the one before.
+inline constexpr int kLineIntervalMs = 2500;
+
+// The lines shown on ticks 1 to 7 (UTF-8).
+inline constexpr std::array<std::string_view, 7> kLines = {
+    "Kiitos kun pelasit Kontio maatalous yritys peliä.",
+    "Pelin tekemiseen on aikaa kulunut noin 2 kk.",
+    "joten pelistä saattaa löytyä vielä virheitä.",
+    "Kokeile myös Kontio-tiimin muita pelejä.",
+    "Lisää pelejä löydät osoitteesta www.kontio.example",
+    "Pelin teki Kontio-tiimi vuonna 2026.",
+    "Hyviä peli-iltoja jatkossakin...",
+};
+
+// The tick on which the program ends: the one after the last line.
+inline constexpr int kEndTick = static_cast<int>(kLines.size()) + 1;
+
+// What one tick of the line timer does, once the tick counter has been raised.
+struct Step {
+    bool ends = false;       // end the program now
+    bool showsLine = false;  // replace the shown line with `line`
+    std::string_view line;   // the new line when `showsLine`
+    int newIntervalMs = 0;   // the timer's new interval, 0 to keep it
+};
+
+// The step for the tick counter's new value. The first tick shows the first
+// line and slows the timer down to the line pace; ticks 2 to 7 show their
+// lines; tick 8 (and anything past it) ends the program.
+Step stepForTick(int tick);
+
+}  // namespace loppu

@@ -1,0 +1,218 @@
+// The window of the ending program.
+#include "ending/ending_window.h"
+
+#include <QCloseEvent>
+#include <QDir>
+#include <QFont>
+#include <QFontMetrics>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QTimer>
+#include <algorithm>
+
+#include "ending/ending_sequence.h"
+
+namespace loppu {
+
+namespace {
+
+// The lines were laid out for a 600 pixel high window in a 15.75 point
+// (21 pixel) font with a 25 twip shadow; larger windows scale all of it.
+constexpr double kDesignHeight = 600.0;
+constexpr double kDesignFontPixels = 21.0;
+constexpr double kShadowPerFontPixel = 25.0 / 315.0;  // 25 twips of a 315 twip font
+
+const QString kDesignCaption = QStringLiteral("TEXTIT TÄHÄN......");
+
+QLabel* makeLineLabel(QWidget* parent, const QString& name) {
+    auto* label = new QLabel(kDesignCaption, parent);
+    label->setObjectName(name);
+    label->setAlignment(Qt::AlignCenter);
+    label->setWordWrap(true);
+    label->setAttribute(Qt::WA_TranslucentBackground);
+    label->setAutoFillBackground(false);
+    QFont font;
+    font.setFamilies({QStringLiteral("Times New Roman"), QStringLiteral("Liberation Serif"),
+                      QStringLiteral("DejaVu Serif")});
+    font.setStyleHint(QFont::Serif);
+    font.setBold(true);
+    font.setPixelSize(static_cast<int>(kDesignFontPixels));
+    label->setFont(font);
+    return label;
+}
+
+QString lineText(std::string_view line) {
+    return QString::fromUtf8(line.data(), static_cast<qsizetype>(line.size()));
+}
+
+}  // namespace
+
+QString findFileIgnoringCase(const QString& folder, const QString& name) {
+    const QDir dir(folder);
+    if (dir.exists(name)) return dir.filePath(name);
+    const QStringList entries = dir.entryList(QDir::Files | QDir::Hidden);
+    for (const QString& entry : entries) {
+        if (entry.compare(name, Qt::CaseInsensitive) == 0) return dir.filePath(entry);
+    }
+    return {};
+}
+
+EndingWindow::EndingWindow(const QString& folder, QWidget* parent)
+    : QWidget(parent, Qt::FramelessWindowHint | Qt::Tool) {
+    setObjectName(QStringLiteral("Loppu"));
+    setWindowTitle(QStringLiteral("Form1"));
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    setFocusPolicy(Qt::StrongFocus);
+
+    Timer1 = new QTimer(this);
+    Timer1->setObjectName(QStringLiteral("Timer1"));
+    connect(Timer1, &QTimer::timeout, this, &EndingWindow::tick);
+
+    aika = new QLabel(QStringLiteral("0"), this);
+    aika->setObjectName(QStringLiteral("aika"));
+    aika->hide();
+
+    // The shadow first, so that the line in the highlight colour lies on top.
+    text2 = makeLineLabel(this, QStringLiteral("text2"));
+    text1 = makeLineLabel(this, QStringLiteral("text1"));
+    QPalette highlighted = text1->palette();
+    highlighted.setColor(QPalette::WindowText, palette().color(QPalette::HighlightedText));
+    text1->setPalette(highlighted);
+    // A click on a line belongs to the line, not to the window.
+    text1->installEventFilter(this);
+    text2->installEventFilter(this);
+
+    // Load: the picture, empty lines, the counter at zero, a blank first second.
+    const QString picturePath = findFileIgnoringCase(folder, QString::fromLatin1(kPictureName));
+    if (!picturePath.isEmpty()) picture_.load(picturePath);
+    text1->clear();
+    text2->clear();
+    aika->setText(QStringLiteral("0"));
+    Timer1->start(kFirstIntervalMs);
+
+    placeLines();
+}
+
+EndingWindow::Placement EndingWindow::placementFor(const QSize& size) {
+    const int w = std::max(size.width(), 1);
+    const int h = std::max(size.height(), 1);
+    Placement p;
+    p.fontPixels = std::max(static_cast<int>(kDesignFontPixels),
+                            qRound(h * kDesignFontPixels / kDesignHeight));
+    const int shadow = std::max(2, qRound(p.fontPixels * kShadowPerFontPixel));
+    // Room for two lines should a line not fit a small window on one.
+    const int lineHeight = p.fontPixels * 5 / 2;
+    const int lineWidth = std::max(w * 9 / 10, 1);
+    const int centreY = h * 3 / 4;
+    p.text1 = QRect((w - lineWidth) / 2, centreY - lineHeight / 2, lineWidth, lineHeight);
+    p.text2 = p.text1.translated(-shadow, shadow);
+    return p;
+}
+
+void EndingWindow::placeLines() {
+    const Placement p = placementFor(size());
+    for (QLabel* label : {text1, text2}) {
+        QFont font = label->font();
+        font.setPixelSize(p.fontPixels);
+        label->setFont(font);
+    }
+    text1->setGeometry(p.text1);
+    text2->setGeometry(p.text2);
+}
+
+void EndingWindow::tick() {
+    if (ended_) return;
+    const int count = aika->text().toInt() + 1;
+    aika->setText(QString::number(count));
+    const Step step = stepForTick(count);
+    if (step.ends) {
+        end();
+        return;
+    }
+    if (step.showsLine) text1->setText(lineText(step.line));
+    if (step.newIntervalMs > 0) Timer1->start(step.newIntervalMs);
+    text2->setText(text1->text());
+    update();
+}
+
+void EndingWindow::end() {
+    if (ended_) return;
+    ended_ = true;
+    Timer1->stop();
+    close();
+    emit ended();
+}
+
+void EndingWindow::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    painter.fillRect(rect(), Qt::black);
+    if (!picture_.isNull()) {
+        if (scaled_.size() != picture_.size().scaled(size(), Qt::KeepAspectRatioByExpanding)) {
+            scaled_ =
+                picture_.scaled(size(), Qt::KeepAspectRatioByExpanding, Qt::SmoothTransformation);
+        }
+        painter.drawPixmap((width() - scaled_.width()) / 2, (height() - scaled_.height()) / 2,
+                           scaled_);
+    }
+
+    // A soft dark band behind the line keeps it readable over any picture.
+    const QString line = text1->text();
+    if (line.isEmpty()) return;
+    const QFontMetrics metrics(text1->font());
+    const int pad = metrics.height() / 2;
+    const QRect box = text1->geometry().united(text2->geometry());
+    const int textWidth = std::min(metrics.horizontalAdvance(line), text1->width());
+    const int rows = metrics.horizontalAdvance(line) > text1->width() ? 2 : 1;
+    const int bandHeight = metrics.height() * rows + pad;
+    const QRect band(box.center().x() - textWidth / 2 - pad, box.center().y() - bandHeight / 2,
+                     textWidth + 2 * pad, bandHeight);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(QColor(0, 0, 0, 110));
+    painter.drawRoundedRect(band, pad / 2.0, pad / 2.0);
+}
+
+void EndingWindow::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    placeLines();
+}
+
+void EndingWindow::keyPressEvent(QKeyEvent* event) {
+    // Only keys that type a character end the program; Shift or an arrow does not.
+    if (!event->text().isEmpty()) {
+        end();
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}
+
+void EndingWindow::mousePressEvent(QMouseEvent* event) {
+    if (event->button() == Qt::LeftButton) {
+        end();
+        return;
+    }
+    QWidget::mousePressEvent(event);
+}
+
+void EndingWindow::closeEvent(QCloseEvent* event) {
+    QWidget::closeEvent(event);
+    end();
+}
+
+bool EndingWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == text1 || watched == text2) {
+        switch (event->type()) {
+            case QEvent::MouseButtonPress:
+            case QEvent::MouseButtonRelease:
+            case QEvent::MouseButtonDblClick:
+                return true;
+            default:
+                break;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+}  // namespace loppu
