@@ -1,0 +1,220 @@
+// The player actions the headless player knows.
+//
+// To add one: write a handler `void name(Session&, const Json& in, Json& out)`
+// that reads its fields with textField/wholeField, refuses bad input with
+// CommandError before it touches the game, runs the model's rule and writes
+// its results into `out`; then add a row to the table at the end of this file.
+#include "headless/commands.h"
+
+#include <algorithm>
+#include <string>
+
+#include "headless/session.h"
+#include "headless/state_json.h"
+#include "sim/day_advance.h"
+#include "sim/month_end.h"
+#include "state/new_game.h"
+#include "state/numerics.h"
+
+namespace kontio::headless {
+
+namespace {
+
+std::string inQuotes(std::string_view s) {
+    return "\"" + std::string(s) + "\"";
+}
+
+// The start screen's loading panel, without a screen: it counts the progress
+// steps into the command's output, so a loader that ends the program still
+// shows how far it came.
+class HeadlessLoader final : public LoaderView {
+  public:
+    explicit HeadlessLoader(Json& out) : out_(out) { out_["progressSteps"] = 0; }
+    void progressStep() override { out_["progressSteps"] = ++steps_; }
+    void setLoaderText(std::string_view) override {}
+    void stopDrawTimer() override {}
+    void finish() override {}
+
+  private:
+    Json& out_;
+    int steps_ = 0;
+};
+
+// The characters of a UTF-8 text; empty when it is not well formed.
+std::optional<std::u32string> decodeUtf8(std::string_view s) {
+    std::u32string out;
+    for (std::size_t i = 0; i < s.size();) {
+        const auto lead = static_cast<unsigned char>(s[i]);
+        int extra = 0;
+        char32_t c = 0;
+        if (lead < 0x80) {
+            c = lead;
+        } else if ((lead & 0xE0) == 0xC0) {
+            extra = 1;
+            c = lead & 0x1F;
+        } else if ((lead & 0xF0) == 0xE0) {
+            extra = 2;
+            c = lead & 0x0F;
+        } else if ((lead & 0xF8) == 0xF0) {
+            extra = 3;
+            c = lead & 0x07;
+        } else {
+            return std::nullopt;
+        }
+        if (i + extra >= s.size() && extra > 0) return std::nullopt;
+        for (int k = 1; k <= extra; ++k) {
+            const auto b = static_cast<unsigned char>(s[i + k]);
+            if ((b & 0xC0) != 0x80) return std::nullopt;
+            c = (c << 6) | (b & 0x3F);
+        }
+        out.push_back(c);
+        i += extra + 1;
+    }
+    return out;
+}
+
+// {"do":"new","name":"…","mode":"Vapaa"}: the start screen's "Aloita uusi tilanne".
+void newGame(Session& session, const Json& in, Json& out) {
+    const std::string& name = textField(in, "name");
+    const std::string& mode = textField(in, "mode");
+    if (session.started())
+        throw CommandError("a game has already been started; a new game starts once per run");
+    if (std::none_of(kGameModes.begin(), kGameModes.end(),
+                     [&](const GameModeInfo& m) { return m.value == mode; }))
+        throw CommandError("unknown mode " + inQuotes(mode) +
+                           "; the modes are \"Vapaa\", \"Miljoona\" and \"10 vuotta\"");
+    const auto chars = decodeUtf8(name);
+    if (!chars) throw CommandError("the name is not UTF-8 text");
+    if (chars->size() > static_cast<std::size_t>(kNameMaxLength))
+        throw CommandError("the name is longer than " + std::to_string(kNameMaxLength) +
+                           " characters");
+    if (!std::all_of(chars->begin(), chars->end(), isNameCharacter))
+        throw CommandError("the name has a character that the game's files cannot store");
+
+    session.markStarted();
+    HeadlessLoader view(out);
+    runNewGameLoader(session.game(), view, name, mode);
+}
+
+// {"do":"day","times":N}: presses "Seuraava päivä" N times, closing each
+// monthly report as the player would before the next press.
+void day(Session& session, const Json& in, Json& out) {
+    const std::int64_t times = wholeField(in, "times", 1, kMaxPresses, 1);
+    session.requireGame();
+    Game& game = session.game();
+    RecordingHost& host = session.host();
+    host.takeReportOpened();
+    out["pressed"] = 0;
+    for (std::int64_t i = 1; i <= times; ++i) {
+        advanceDay(game);
+        out["pressed"] = i;
+        if (host.takeReportOpened()) {
+            host.noteReportClosed();
+            closeMonthlyReport(game);
+        }
+    }
+    const GameState& s = game.state;
+    out["date"] = intText(s.day) + "." + intText(s.month) + "." + intText(s.year);
+}
+
+// {"do":"answers","with":["yes","no","Matti",{"text":"yes"}]}: answers for the
+// questions to come ("yes", "no", true, false) and for the text prompts to
+// come (any other text, or {"text": ...} for a text that reads yes or no).
+void answers(Session& session, const Json& in, Json& out) {
+    const auto it = in.find("with");
+    if (it == in.end()) throw CommandError("missing field \"with\"");
+    if (!it->is_array()) throw CommandError("field \"with\" must be a list");
+    struct Answer {
+        bool isText;
+        bool yes;
+        std::string text;
+    };
+    std::vector<Answer> queued;
+    for (const Json& a : *it) {
+        if (a.is_boolean()) {
+            queued.push_back({false, a.get<bool>(), {}});
+        } else if (a.is_string()) {
+            const auto& t = a.get_ref<const std::string&>();
+            if (t == "yes" || t == "no")
+                queued.push_back({false, t == "yes", {}});
+            else
+                queued.push_back({true, false, t});
+        } else if (a.is_object() && a.size() == 1 && a.contains("text") && a["text"].is_string()) {
+            queued.push_back({true, false, a["text"].get<std::string>()});
+        } else {
+            throw CommandError(
+                "an answer is \"yes\", \"no\", true, false, a text or {\"text\": \"...\"}");
+        }
+    }
+    RecordingHost& host = session.host();
+    for (Answer& a : queued) {
+        if (a.isText)
+            host.queueText(std::move(a.text));
+        else
+            host.queueAnswer(a.yes);
+    }
+    out["queued"] = {{"answers", host.pendingAnswers()}, {"texts", host.pendingTexts()}};
+}
+
+// {"do":"state"}: the whole game record and the values the screens hold.
+void state(Session& session, const Json&, Json& out) {
+    out["state"] = stateJson(session.game().state);
+    out["held"] = heldJson(session.game().held);
+}
+
+// {"do":"help"}: the commands and their fields.
+void help(Session&, const Json&, Json& out) {
+    Json list = Json::object();
+    for (const Command& c : commandTable()) list[std::string(c.name)] = c.fields;
+    out["commands"] = std::move(list);
+}
+
+}  // namespace
+
+const std::string& textField(const Json& in, std::string_view key) {
+    const auto it = in.find(key);
+    if (it == in.end()) throw CommandError("missing field " + inQuotes(key));
+    if (!it->is_string()) throw CommandError("field " + inQuotes(key) + " must be a text");
+    return it->get_ref<const std::string&>();
+}
+
+std::int64_t wholeField(const Json& in, std::string_view key, std::int64_t min, std::int64_t max,
+                        std::optional<std::int64_t> fallback) {
+    const auto it = in.find(key);
+    if (it == in.end()) {
+        if (fallback) return *fallback;
+        throw CommandError("missing field " + inQuotes(key));
+    }
+    const std::string range = " from " + std::to_string(min) + " to " + std::to_string(max);
+    if (it->is_number_unsigned()) {
+        const auto v = it->get<std::uint64_t>();
+        if (v > static_cast<std::uint64_t>(max) || static_cast<std::int64_t>(v) < min)
+            throw CommandError("field " + inQuotes(key) + " must be" + range);
+        return static_cast<std::int64_t>(v);
+    }
+    if (it->is_number_integer()) {
+        const auto v = it->get<std::int64_t>();
+        if (v < min || v > max) throw CommandError("field " + inQuotes(key) + " must be" + range);
+        return v;
+    }
+    throw CommandError("field " + inQuotes(key) + " must be a whole number" + range);
+}
+
+const std::vector<Command>& commandTable() {
+    static const std::vector<Command> table{
+        {"new", {"name", "mode"}, newGame},
+        {"day", {"times"}, day},
+        {"answers", {"with"}, answers},
+        {"state", {}, state},
+        {"help", {}, help},
+    };
+    return table;
+}
+
+const Command* findCommand(std::string_view name) {
+    for (const Command& c : commandTable())
+        if (c.name == name) return &c;
+    return nullptr;
+}
+
+}  // namespace kontio::headless

@@ -1,0 +1,144 @@
+// Recording what the player is shown and answering from the queues.
+#include "headless/recording_host.h"
+
+#include <filesystem>
+#include <system_error>
+
+#include "state/numerics.h"
+
+namespace kontio::headless {
+
+std::string_view iconName(Icon icon) {
+    switch (icon) {
+        case Icon::Critical:
+            return "critical";
+        case Icon::Question:
+            return "question";
+        case Icon::Exclamation:
+            return "exclamation";
+        case Icon::Information:
+            return "information";
+        case Icon::None:
+            break;
+    }
+    return "none";
+}
+
+Json RecordingHost::takeShown() {
+    Json taken = Json::array();
+    taken.swap(shown_);
+    return taken;
+}
+
+bool RecordingHost::takeReportOpened() {
+    const bool opened = reportOpened_;
+    reportOpened_ = false;
+    return opened;
+}
+
+void RecordingHost::noteReportClosed() {
+    reportVisible_ = false;
+    record({{"reportWindow", "closed"}});
+}
+
+void RecordingHost::message(std::string_view text) {
+    record({{"message", text}});
+}
+
+bool RecordingHost::askYesNo(std::string_view title, std::string_view text, Icon icon) {
+    const bool byDefault = answers_.empty();
+    bool yes = true;
+    if (!byDefault) {
+        yes = answers_.front();
+        answers_.pop_front();
+    }
+    record({{"question", text},
+            {"title", title},
+            {"icon", iconName(icon)},
+            {"answer", yes ? "yes" : "no"},
+            {"default", byDefault}});
+    return yes;
+}
+
+std::string RecordingHost::askText(std::string_view prompt, std::string_view title,
+                                   std::string_view defaultText) {
+    const bool byDefault = texts_.empty();
+    std::string answer(defaultText);
+    if (!byDefault) {
+        answer = std::move(texts_.front());
+        texts_.pop_front();
+    }
+    record({{"prompt", prompt},
+            {"title", title},
+            {"defaultText", defaultText},
+            {"answer", answer},
+            {"default", byDefault}});
+    return answer;
+}
+
+void RecordingHost::postNotice(std::string_view text) {
+    record({{"notice", text}});
+}
+
+void RecordingHost::setNoticesVisible(bool visible) {
+    if (visible == noticesVisible_) return;
+    noticesVisible_ = visible;
+    record({{"notices", visible ? "shown" : "hidden"}});
+}
+
+void RecordingHost::clearNotices() {
+    record({{"notices", "cleared"}});
+}
+
+void RecordingHost::showEvent(std::string_view picture, std::string_view text) {
+    eventVisible_ = true;
+    record({{"event", text}, {"picture", picture}});
+}
+
+void RecordingHost::setEventText(std::string_view text) {
+    record({{"eventText", text}});
+}
+
+void RecordingHost::hideEvent() {
+    if (!eventVisible_) return;
+    eventVisible_ = false;
+    record({{"eventWindow", "hidden"}});
+}
+
+void RecordingHost::showReport(std::string_view caption, const std::vector<std::string>& lines) {
+    reportVisible_ = true;
+    reportOpened_ = true;
+    record({{"report", caption}, {"lines", lines}});
+}
+
+bool RecordingHost::loadPicture(std::string_view slot, std::string_view picture) {
+    std::error_code ec;
+    const bool loaded = std::filesystem::is_regular_file(install_.resolve(picture), ec);
+    record({{"picture", picture}, {"slot", slot}, {"loaded", loaded}});
+    return loaded;
+}
+
+void RecordingHost::setMainWindowEnabled(bool enabled) {
+    if (enabled == mainEnabled_) return;
+    mainEnabled_ = enabled;
+    record({{"mainWindow", enabled ? "enabled" : "disabled"}});
+}
+
+void RecordingHost::refreshCashSign() {
+    record({{"cashSign", state_ ? floatText(state_->cash) : std::string()}});
+}
+
+void RecordingHost::retire() {
+    record({{"retire", true}});
+}
+
+void RecordingHost::startEndingProgram() {
+    record({{"endingProgram", "started"}});
+}
+
+void RecordingHost::endProgram() {
+    record({{"programEnd", true}});
+    throw ProgramEnded{};
+}
+
+}  // namespace kontio::headless

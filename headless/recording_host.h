@@ -1,0 +1,95 @@
+// The headless player's port to the game: it records everything the player is
+// shown, in order, and answers questions and text prompts from queues.
+#pragma once
+
+#include <cstddef>
+#include <deque>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "state/game_state.h"
+#include "state/host.h"
+#include "state/installation.h"
+
+namespace kontio::headless {
+
+// Objects keep their keys in the order they were written, so every output
+// line reads in the same order.
+using Json = nlohmann::ordered_json;
+
+// Thrown when the game ends the program; the player prints its line and stops.
+struct ProgramEnded {};
+
+class RecordingHost final : public Host {
+  public:
+    // Pictures are found under the installation folder.
+    explicit RecordingHost(Installation install) : install_(std::move(install)) {}
+    // The record whose cash the cash sign shows.
+    void watch(const GameState& state) { state_ = &state; }
+
+    // Answers for Yes/No questions and for text prompts, used in order. An
+    // empty queue answers Yes, or the prompt's default text.
+    void queueAnswer(bool yes) { answers_.push_back(yes); }
+    void queueText(std::string text) { texts_.push_back(std::move(text)); }
+    std::size_t pendingAnswers() const { return answers_.size(); }
+    std::size_t pendingTexts() const { return texts_.size(); }
+
+    // What the player was shown since the last call, oldest first.
+    Json takeShown();
+
+    // Whether the report window was opened since the last call.
+    bool takeReportOpened();
+    // The player presses "Sulje raportti".
+    void noteReportClosed();
+
+    void message(std::string_view text) override;
+    bool askYesNo(std::string_view title, std::string_view text, Icon icon) override;
+    std::string askText(std::string_view prompt, std::string_view title,
+                        std::string_view defaultText) override;
+
+    void postNotice(std::string_view text) override;
+    void setNoticesVisible(bool visible) override;
+    void clearNotices() override;
+    void selectLastNotice() override {}
+
+    void showEvent(std::string_view picture, std::string_view text) override;
+    void setEventText(std::string_view text) override;
+    void hideEvent() override;
+
+    void showReport(std::string_view caption, const std::vector<std::string>& lines) override;
+
+    bool loadPicture(std::string_view slot, std::string_view picture) override;
+
+    void setMainWindowEnabled(bool enabled) override;
+    void refreshStatus() override {}
+    void showAnimalCounts() override {}
+    void refreshCashSign() override;
+
+    void retire() override;
+    void startEndingProgram() override;
+    [[noreturn]] void endProgram() override;
+
+  private:
+    void record(Json entry) { shown_.push_back(std::move(entry)); }
+
+    Installation install_;
+    const GameState* state_ = nullptr;
+    std::deque<bool> answers_;
+    std::deque<std::string> texts_;
+    Json shown_ = Json::array();
+
+    // Windows as the player sees them; only changes are recorded.
+    bool noticesVisible_ = false;
+    bool eventVisible_ = false;
+    bool mainEnabled_ = true;
+    bool reportVisible_ = false;
+    bool reportOpened_ = false;
+};
+
+// The name a message box gives an icon in the output.
+std::string_view iconName(Icon icon);
+
+}  // namespace kontio::headless

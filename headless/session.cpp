@@ -1,0 +1,89 @@
+// Reading a command line, running it and printing what came of it.
+#include "headless/session.h"
+
+#include <algorithm>
+
+#include "headless/commands.h"
+#include "state/fault.h"
+
+namespace kontio::headless {
+
+namespace {
+
+std::unique_ptr<RandomSource> makeRandom(const Options& options) {
+    if (options.seed) return std::make_unique<GameRandom>(*options.seed);
+    return std::make_unique<GameRandom>();
+}
+
+std::string_view trimmed(std::string_view s) {
+    const auto blank = [](char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; };
+    while (!s.empty() && blank(s.front())) s.remove_prefix(1);
+    while (!s.empty() && blank(s.back())) s.remove_suffix(1);
+    return s;
+}
+
+std::string dump(const Json& j) {
+    return j.dump(-1, ' ', false, Json::error_handler_t::replace);
+}
+
+}  // namespace
+
+Session::Session(const Options& options)
+    : random_(makeRandom(options)),
+      host_(Installation(options.root)),
+      game_(*random_, host_, Installation(options.root)) {
+    host_.watch(game_.state);
+}
+
+void Session::requireGame() const {
+    if (!started_) throw CommandError("no game yet: start one with {\"do\":\"new\",...}");
+}
+
+std::optional<std::string> Session::handleLine(std::string_view line) {
+    line = trimmed(line);
+    if (line.empty()) return std::nullopt;
+    if (ended_) return dump({{"error", "the program has ended"}});
+
+    Json error = Json::object();
+    Json out = Json::object();
+    try {
+        Json in;
+        try {
+            in = Json::parse(line);
+        } catch (const Json::parse_error& e) {
+            throw CommandError(std::string("not JSON: ") + e.what());
+        }
+        if (!in.is_object()) throw CommandError("a command is a JSON object");
+        const std::string& name = textField(in, "do");
+        const Command* command = findCommand(name);
+        if (!command) throw CommandError("unknown command \"" + name + "\"");
+        for (const auto& [key, value] : in.items()) {
+            if (key == "do") continue;
+            if (std::find(command->fields.begin(), command->fields.end(), key) ==
+                command->fields.end())
+                throw CommandError("unknown field \"" + key + "\" for \"" + name + "\"");
+        }
+        out["do"] = name;
+        command->run(*this, in, out);
+    } catch (const CommandError& e) {
+        error["error"] = e.what();
+    } catch (const ProgramEnded&) {
+        ended_ = true;
+    } catch (const Fault& f) {
+        // A fault outside any trap: the action stops where it failed.
+        error["error"] = "fault " + std::to_string(f.number()) + ": " + f.description();
+    } catch (const std::exception& e) {
+        error["error"] = e.what();
+    }
+
+    Json shown = host_.takeShown();
+    if (!error.empty()) {
+        if (!shown.empty()) error["shown"] = std::move(shown);
+        return dump(error);
+    }
+    out["shown"] = std::move(shown);
+    if (ended_) out["ended"] = true;
+    return dump(out);
+}
+
+}  // namespace kontio::headless

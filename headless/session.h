@@ -1,0 +1,62 @@
+// The headless player: one JSON command in, one JSON line out. It plays the
+// game's rules without a window, speaking to the game through a recording host.
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+#include "headless/recording_host.h"
+#include "state/game.h"
+#include "state/random.h"
+
+namespace kontio::headless {
+
+struct Options {
+    // Makes a run repeatable; without it the random source is seeded from the clock.
+    std::optional<std::uint64_t> seed;
+    // The installation folder whose Data/ and Kuvat/ the game's files are found in.
+    std::filesystem::path root = ".";
+};
+
+// A command the player cannot carry out; its text goes back as the error.
+class CommandError : public std::runtime_error {
+  public:
+    using std::runtime_error::runtime_error;
+};
+
+class Session {
+  public:
+    explicit Session(const Options& options);
+    Session(const Session&) = delete;
+    Session& operator=(const Session&) = delete;
+
+    // Handles one input line and returns its output line (without the line
+    // end); nothing for an empty line.
+    std::optional<std::string> handleLine(std::string_view line);
+
+    // The game ended the program; no further line is read.
+    bool ended() const { return ended_; }
+
+    Game& game() { return game_; }
+    RecordingHost& host() { return host_; }
+
+    // Whether a game has been started with "new".
+    bool started() const { return started_; }
+    void markStarted() { started_ = true; }
+    // Raises a CommandError unless a game has been started.
+    void requireGame() const;
+
+  private:
+    std::unique_ptr<RandomSource> random_;
+    RecordingHost host_;
+    Game game_;
+    bool started_ = false;
+    bool ended_ = false;
+};
+
+}  // namespace kontio::headless
