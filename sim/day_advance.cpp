@@ -17,8 +17,17 @@ namespace kontio {
 
 bool isWeekendDay(int day) {
     switch (day) {
-        case 6: case 7: case 13: case 14: case 20: case 21: case 27: case 28: return true;
-        default: return false;
+        case 6:
+        case 7:
+        case 13:
+        case 14:
+        case 20:
+        case 21:
+        case 27:
+        case 28:
+            return true;
+        default:
+            return false;
     }
 }
 

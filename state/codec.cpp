@@ -99,9 +99,13 @@ std::string fromCp1252(std::string_view bytes) {
     return out;
 }
 
-std::string scramble(std::string_view cp1252) { return shift(cp1252, kScrambleOffset); }
+std::string scramble(std::string_view cp1252) {
+    return shift(cp1252, kScrambleOffset);
+}
 
-std::string unscramble(std::string_view cp1252) { return shift(cp1252, -kScrambleOffset); }
+std::string unscramble(std::string_view cp1252) {
+    return shift(cp1252, -kScrambleOffset);
+}
 
 std::optional<std::vector<std::string>> readTextLines(const std::filesystem::path& file) {
     std::ifstream in(file, std::ios::binary);

@@ -12,20 +12,33 @@ Fault::Fault(int number, std::string description)
 
 std::string faultDescription(int number) {
     switch (number) {
-        case faults::InvalidArgument: return "Virheellinen arvo";
-        case faults::Overflow: return "Ylivuoto";
-        case faults::DivisionByZero: return "Jako nollalla";
-        case faults::TypeMismatch: return "Tyyppivirhe";
-        case faults::BadFileMode: return "Virheellinen tiedosto";
-        case faults::FileNotFound: return "Tiedostoa ei löydy";
-        case faults::PastEndOfFile: return "Tiedoston loppu ohitettu";
-        case faults::PathNotFound: return "Polkua ei löydy";
-        case faults::InvalidPropertyValue: return "Virheellinen ominaisuuden arvo";
-        case faults::InvalidPicture: return "Virheellinen kuva";
-        default: return "Tuntematon vika";
+        case faults::InvalidArgument:
+            return "Virheellinen arvo";
+        case faults::Overflow:
+            return "Ylivuoto";
+        case faults::DivisionByZero:
+            return "Jako nollalla";
+        case faults::TypeMismatch:
+            return "Tyyppivirhe";
+        case faults::BadFileMode:
+            return "Virheellinen tiedosto";
+        case faults::FileNotFound:
+            return "Tiedostoa ei löydy";
+        case faults::PastEndOfFile:
+            return "Tiedoston loppu ohitettu";
+        case faults::PathNotFound:
+            return "Polkua ei löydy";
+        case faults::InvalidPropertyValue:
+            return "Virheellinen ominaisuuden arvo";
+        case faults::InvalidPicture:
+            return "Virheellinen kuva";
+        default:
+            return "Tuntematon vika";
     }
 }
 
-void raiseFault(int number) { throw Fault(number); }
+void raiseFault(int number) {
+    throw Fault(number);
+}
 
 }  // namespace kontio

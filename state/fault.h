@@ -22,7 +22,7 @@ inline constexpr int InvalidPicture = 481;
 
 // A statement that failed. Carries the fault number and a short description.
 class Fault : public std::exception {
-public:
+  public:
     explicit Fault(int number);
     Fault(int number, std::string description);
 
@@ -30,7 +30,7 @@ public:
     const std::string& description() const { return description_; }
     const char* what() const noexcept override { return description_.c_str(); }
 
-private:
+  private:
     int number_;
     std::string description_;
 };

@@ -29,7 +29,8 @@ std::string faultSolution(int number) {
                    "todennäköisesti muokannut tiedostojen sisältöä tai nimennyt niitä uudestaan. "
                    "Ongelma korjaantuu vasta kun tiedostot on palautettu ennalleen. Ongelman "
                    "jatkuessa asenna peli uudestaan.";
-        default: return "Tähän ongelmaan ei löydy ratkaisua";
+        default:
+            return "Tähän ongelmaan ei löydy ratkaisua";
     }
 }
 

@@ -12,7 +12,7 @@
 namespace kontio {
 
 class Game {
-public:
+  public:
     Game(RandomSource& random, Host& host, Installation install = {})
         : random(random), host(host), install(std::move(install)) {}
 

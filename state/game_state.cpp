@@ -5,12 +5,18 @@ namespace kontio {
 
 I32& Animals::operator[](AnimalType a) {
     switch (a) {
-        case AnimalType::Lehma: return cows;
-        case AnimalType::Sika: return pigs;
-        case AnimalType::Lammas: return sheep;
-        case AnimalType::Kana: return hens;
-        case AnimalType::Kettu: return foxes;
-        case AnimalType::Hevonen: break;
+        case AnimalType::Lehma:
+            return cows;
+        case AnimalType::Sika:
+            return pigs;
+        case AnimalType::Lammas:
+            return sheep;
+        case AnimalType::Kana:
+            return hens;
+        case AnimalType::Kettu:
+            return foxes;
+        case AnimalType::Hevonen:
+            break;
     }
     return horses;
 }
@@ -37,11 +43,24 @@ void setNewGameWages(GameState& s) {
 
 std::string_view seasonOf(int month) {
     switch (month) {
-        case 11: case 12: case 1: case 2: return "Talvi";
-        case 3: case 4: return "Kevät";
-        case 5: case 6: case 7: case 8: return "Kesä";
-        case 9: case 10: return "Syksy";
-        default: return {};
+        case 11:
+        case 12:
+        case 1:
+        case 2:
+            return "Talvi";
+        case 3:
+        case 4:
+            return "Kevät";
+        case 5:
+        case 6:
+        case 7:
+        case 8:
+            return "Kesä";
+        case 9:
+        case 10:
+            return "Syksy";
+        default:
+            return {};
     }
 }
 

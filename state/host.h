@@ -12,7 +12,7 @@ namespace kontio {
 enum class Icon { None, Critical, Question, Exclamation, Information };
 
 class Host {
-public:
+  public:
     virtual ~Host() = default;
 
     // A plain message box with the program's title and an OK button.

@@ -10,7 +10,7 @@
 namespace kontio {
 
 class Installation {
-public:
+  public:
     Installation() = default;
     explicit Installation(std::filesystem::path root) : root_(std::move(root)) {}
 
@@ -25,7 +25,7 @@ public:
     // The folder where saved games, the last-game pointer and the tables live.
     std::filesystem::path dataDir() const { return resolve("Data"); }
 
-private:
+  private:
     std::filesystem::path root_;
 };
 

@@ -1,7 +1,28 @@
 // Kontio: starts the game on its start screen.
 #include <QApplication>
+#include <QDir>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QTranslator>
+
+#include "state/app.h"
+#include "state/installation.h"
+#include "state/ui_support.h"
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
-    return 0;
+    QApplication::setApplicationName(QStringLiteral("Kontio"));
+
+    // Qt's own dialogs speak Finnish too.
+    QTranslator qtFinnish;
+    if (qtFinnish.load(QLocale(QLocale::Finnish), QStringLiteral("qtbase"), QStringLiteral("_"),
+                       QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QApplication::installTranslator(&qtFinnish);
+
+    // The installation folder is where the game itself lies.
+    const kontio::Installation install(
+        kontio::pathFromUtf8(kontio::ui::fromQ(QApplication::applicationDirPath())));
+    kontio::App game(install);
+    game.start();
+    return QApplication::exec();
 }

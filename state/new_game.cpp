@@ -60,9 +60,9 @@ void runNewGameLoader(Game& game, LoaderView& view, std::string_view playerName,
 
     view.progressStep();
     view.setLoaderText("Ladataan pörssikurssit");
-    for (Product p : {Product::Maito, Product::Liha, Product::Villa, Product::Muna,
-                      Product::Turkki, Product::Rehu, Product::Puu, Product::Lauta,
-                      Product::Vihannes, Product::Juusto}) {
+    for (Product p :
+         {Product::Maito, Product::Liha, Product::Villa, Product::Muna, Product::Turkki,
+          Product::Rehu, Product::Puu, Product::Lauta, Product::Vihannes, Product::Juusto}) {
         trap(game, [&] { s.priceDrift[p] = CInt(4 * game.rnd() - 2); });
     }
 
@@ -77,6 +77,8 @@ void runNewGameLoader(Game& game, LoaderView& view, std::string_view playerName,
     view.finish();
 }
 
-bool isNameCharacter(char32_t c) { return isStorableCharacter(c); }
+bool isNameCharacter(char32_t c) {
+    return isStorableCharacter(c);
+}
 
 }  // namespace kontio

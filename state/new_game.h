@@ -11,7 +11,7 @@ namespace kontio {
 
 // The start screen's loading panel, as the loader drives it.
 class LoaderView {
-public:
+  public:
     virtual ~LoaderView() = default;
     // Grows the progress bar by one step and redraws it at once.
     virtual void progressStep() = 0;

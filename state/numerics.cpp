@@ -7,13 +7,21 @@
 
 namespace kontio {
 
-std::int16_t CInt(double x) { return fitTo<std::int16_t>(x); }
+std::int16_t CInt(double x) {
+    return fitTo<std::int16_t>(x);
+}
 
-std::int32_t CLng(double x) { return fitTo<std::int32_t>(x); }
+std::int32_t CLng(double x) {
+    return fitTo<std::int32_t>(x);
+}
 
-std::int32_t add32(std::int64_t a, std::int64_t b) { return fitTo<std::int32_t>(a + b); }
+std::int32_t add32(std::int64_t a, std::int64_t b) {
+    return fitTo<std::int32_t>(a + b);
+}
 
-std::int32_t sub32(std::int64_t a, std::int64_t b) { return fitTo<std::int32_t>(a - b); }
+std::int32_t sub32(std::int64_t a, std::int64_t b) {
+    return fitTo<std::int32_t>(a - b);
+}
 
 std::int32_t mul32(std::int64_t a, std::int64_t b) {
     // Both factors come from 32-bit fields, so the product fits 64 bits.
@@ -36,13 +44,15 @@ std::optional<double> parseNumber(std::string_view text) {
     if (text.empty()) return std::nullopt;
     if (text.front() == '+') text.remove_prefix(1);
     double v = 0;
-    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), v,
-                                     std::chars_format::general);
+    auto [end, ec] =
+        std::from_chars(text.data(), text.data() + text.size(), v, std::chars_format::general);
     if (ec != std::errc() || end != text.data() + text.size()) return std::nullopt;
     if (!std::isfinite(v)) return std::nullopt;
     return v;
 }
 
-std::string intText(std::int64_t v) { return std::to_string(v); }
+std::string intText(std::int64_t v) {
+    return std::to_string(v);
+}
 
 }  // namespace kontio

@@ -20,10 +20,14 @@
 namespace kontio {
 
 // Int(x): the largest whole number not above x.
-inline double Int(double x) { return std::floor(x); }
+inline double Int(double x) {
+    return std::floor(x);
+}
 
 // Rounds to the nearest whole number, a half to the even neighbour.
-inline double roundHalfEven(double x) { return std::nearbyint(x); }
+inline double roundHalfEven(double x) {
+    return std::nearbyint(x);
+}
 
 // CInt(x): rounds half to even and must fit 16 bits signed (fault 6 otherwise).
 std::int16_t CInt(double x);
@@ -39,8 +43,7 @@ std::int32_t mul32(std::int64_t a, std::int64_t b);
 // Converts a value to a field width, or raises fault 6. A fractional value
 // given to a whole-number field is rounded half to even first.
 template <class T, class U>
-    requires std::is_arithmetic_v<T> && std::is_arithmetic_v<U>
-T fitTo(U value) {
+requires std::is_arithmetic_v<T> && std::is_arithmetic_v<U> T fitTo(U value) {
     if constexpr (std::is_floating_point_v<T>) {
         const double v = static_cast<double>(value);
         if (std::isnan(v) || std::fabs(v) > static_cast<double>(std::numeric_limits<T>::max()))
@@ -60,14 +63,14 @@ T fitTo(U value) {
 
 // A field of a fixed width. Reads as its plain value; every write is checked.
 template <class T>
-    requires std::is_arithmetic_v<T>
+requires std::is_arithmetic_v<T>
 class Checked {
-public:
+  public:
     using value_type = T;
     // Whole-number sums are done in 64 bits, anything with a fraction in double.
     template <class U>
-    using Wide = std::conditional_t<std::is_integral_v<T> && std::is_integral_v<U>, std::int64_t,
-                                    double>;
+    using Wide =
+        std::conditional_t<std::is_integral_v<T> && std::is_integral_v<U>, std::int64_t, double>;
 
     constexpr Checked() = default;
     constexpr Checked(T v) : value_(v) {}  // NOLINT: fields start from literal values
@@ -76,8 +79,7 @@ public:
     constexpr T get() const { return value_; }
 
     template <class U>
-        requires std::is_arithmetic_v<U> && (!std::is_same_v<U, bool>)
-    Checked& operator=(U v) {
+    requires std::is_arithmetic_v<U> &&(!std::is_same_v<U, bool>)Checked& operator=(U v) {
         value_ = fitTo<T>(v);
         return *this;
     }
@@ -85,13 +87,11 @@ public:
     Checked(const Checked&) = default;
 
     template <class U>
-        requires std::is_arithmetic_v<U>
-    Checked& operator+=(U v) {
+    requires std::is_arithmetic_v<U> Checked& operator+=(U v) {
         return *this = static_cast<Wide<U>>(value_) + static_cast<Wide<U>>(v);
     }
     template <class U>
-        requires std::is_arithmetic_v<U>
-    Checked& operator-=(U v) {
+    requires std::is_arithmetic_v<U> Checked& operator-=(U v) {
         return *this = static_cast<Wide<U>>(value_) - static_cast<Wide<U>>(v);
     }
     template <class U>
@@ -103,7 +103,7 @@ public:
         return *this -= v.get();
     }
 
-private:
+  private:
     T value_{};
 };
 

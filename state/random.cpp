@@ -17,6 +17,8 @@ double GameRandom::rnd() {
     return static_cast<double>(engine_() >> 40) / 16777216.0;
 }
 
-int drawOneTo(RandomSource& r, int n) { return static_cast<int>(std::floor(n * r.rnd())) + 1; }
+int drawOneTo(RandomSource& r, int n) {
+    return static_cast<int>(std::floor(n * r.rnd())) + 1;
+}
 
 }  // namespace kontio

@@ -7,7 +7,7 @@
 namespace kontio {
 
 class RandomSource {
-public:
+  public:
     virtual ~RandomSource() = default;
     // A fresh uniform number in [0, 1).
     virtual double rnd() = 0;
@@ -15,12 +15,12 @@ public:
 
 // The game's source: seeded once, from the clock unless a seed is given.
 class GameRandom final : public RandomSource {
-public:
+  public:
     GameRandom();
     explicit GameRandom(std::uint64_t seed);
     double rnd() override;
 
-private:
+  private:
     std::mt19937_64 engine_;
 };
 

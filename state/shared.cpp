@@ -18,7 +18,9 @@ void computeTotalWages(Game& game) {
     s.totalWages = sum;  // assigned only at the end: a fault leaves it unchanged
 }
 
-void refreshCashSign(Game& game) { game.host.refreshCashSign(); }
+void refreshCashSign(Game& game) {
+    game.host.refreshCashSign();
+}
 
 void recordMonthHistory(Game& game) {
     auto& h = game.held.history;

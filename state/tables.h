@@ -21,20 +21,35 @@ struct EnumArray : std::array<T, N> {
 
 // The 17 goods, in the order of the game state.
 enum class Product : std::uint8_t {
-    Maito, Liha, Villa, Muna, Turkki, Rehu, Puu, Lauta, Vihannes,
-    Juusto, Jauho, Vilja, Lanta, Leipa, Vaate, Makkara, Leivos,
+    Maito,
+    Liha,
+    Villa,
+    Muna,
+    Turkki,
+    Rehu,
+    Puu,
+    Lauta,
+    Vihannes,
+    Juusto,
+    Jauho,
+    Vilja,
+    Lanta,
+    Leipa,
+    Vaate,
+    Makkara,
+    Leivos,
 };
 inline constexpr std::size_t kProductCount = 17;
 
 struct ProductInfo {
     Product product;
-    std::string_view name;        // the good's own name ("Leipä")
-    std::string_view stockLabel;  // stock label on the products screen
-    std::string_view autoBox;     // automatic-trade check box
-    std::string_view autoCaption; // caption of that box
-    std::string_view picture;     // picture control that opens the trade panel
-    std::string_view panelName;   // name the trade panel shows
-    std::string_view genitive;    // used in price-crash news
+    std::string_view name;         // the good's own name ("Leipä")
+    std::string_view stockLabel;   // stock label on the products screen
+    std::string_view autoBox;      // automatic-trade check box
+    std::string_view autoCaption;  // caption of that box
+    std::string_view picture;      // picture control that opens the trade panel
+    std::string_view panelName;    // name the trade panel shows
+    std::string_view genitive;     // used in price-crash news
     std::int32_t basePrice;
 };
 
@@ -43,8 +58,8 @@ inline constexpr std::array<ProductInfo, kProductCount> kProducts{{
     {Product::Liha, "Liha", "lihaz", "MyyLiha", "Liha", "Picture3", "Liha", "Lihan", 16},
     {Product::Villa, "Villa", "villaz", "MyyVilla", "Villa", "Picture4", "Villa", "Villan", 6},
     {Product::Muna, "Muna", "munaz", "MyyMuna", "Muna", "Picture1", "Kananmuna", "Kanamunien", 4},
-    {Product::Turkki, "Turkki", "turkkiz", "MyyTurkki", "Turkki", "Picture7", "Turkki",
-     "Turkkejen", 1500},
+    {Product::Turkki, "Turkki", "turkkiz", "MyyTurkki", "Turkki", "Picture7", "Turkki", "Turkkejen",
+     1500},
     {Product::Rehu, "Rehu", "rehuz", "OstaRehu", "Rehu", "Picture6", "Rehu", "Rehun", 3},
     {Product::Puu, "Puu", "puuz", "MyyPuu", "RaakaPuu", "Picture8", "Puu", "Raakapuun", 125},
     {Product::Lauta, "Lauta", "lautaz", "MyyLauta", "Lauta", "Picture14", "Lauta", "Laudan", 140},
@@ -57,26 +72,40 @@ inline constexpr std::array<ProductInfo, kProductCount> kProducts{{
     {Product::Lanta, "Lanta", "lantaz", "MyyLanta", "Lanta", "Picture16", "Lannoite", "Lannoitteen",
      3},
     {Product::Leipa, "Leipä", "leipäz", "MyyLeipä", "Leipä", "Picture17", "Leipä", "Leivän", 32},
-    {Product::Vaate, "Vaate", "vaatez", "MyyVaate", "Vaate", "Picture12", "Vaate", "Vaatteiden", 75},
+    {Product::Vaate, "Vaate", "vaatez", "MyyVaate", "Vaate", "Picture12", "Vaate", "Vaatteiden",
+     75},
     {Product::Makkara, "Makkara", "makkaraz", "MyyMakkara", "Makkara", "Picture11", "Makkara",
      "Makkaratuotteiden", 25},
-    {Product::Leivos, "Leivos", "leivosz", "MyyLeivos", "Leivos", "Picture18", "Leivos", "Leivosten",
-     40},
+    {Product::Leivos, "Leivos", "leivosz", "MyyLeivos", "Leivos", "Picture18", "Leivos",
+     "Leivosten", 40},
 }};
 
-inline const ProductInfo& info(Product p) { return kProducts[static_cast<std::size_t>(p)]; }
+inline const ProductInfo& info(Product p) {
+    return kProducts[static_cast<std::size_t>(p)];
+}
 
 // The storage products count against the storage capacity: all but Turkki,
 // Rehu, Jauho and Vilja.
 constexpr bool isStorageProduct(Product p) {
-    return p != Product::Turkki && p != Product::Rehu && p != Product::Jauho &&
-           p != Product::Vilja;
+    return p != Product::Turkki && p != Product::Rehu && p != Product::Jauho && p != Product::Vilja;
 }
 
 // The 14 kinds of hired help, in the order of the game state.
 enum class WorkerType : std::uint8_t {
-    Nahkuri, Puutarhuri, Leipuri, Teurastaja, Metsuri, Kirvesmies, Ompelija,
-    Meijerityontekija, Vahtikoira, Siivooja, Myllari, Kirjanpitaja, Tallimestari, Siementaja,
+    Nahkuri,
+    Puutarhuri,
+    Leipuri,
+    Teurastaja,
+    Metsuri,
+    Kirvesmies,
+    Ompelija,
+    Meijerityontekija,
+    Vahtikoira,
+    Siivooja,
+    Myllari,
+    Kirjanpitaja,
+    Tallimestari,
+    Siementaja,
 };
 inline constexpr std::size_t kWorkerTypeCount = 14;
 
@@ -104,15 +133,17 @@ inline constexpr std::array<WorkerInfo, kWorkerTypeCount> kWorkers{{
     {WorkerType::Siementaja, "Siementäjä", 3000, 3000},
 }};
 
-inline const WorkerInfo& info(WorkerType w) { return kWorkers[static_cast<std::size_t>(w)]; }
+inline const WorkerInfo& info(WorkerType w) {
+    return kWorkers[static_cast<std::size_t>(w)];
+}
 
 // The order in which wages are set, standard wages filled, motivations and
 // the wage bill computed: every kind with a standard wage.
 inline constexpr std::array<WorkerType, 13> kWageOrder{
-    WorkerType::Tallimestari, WorkerType::Metsuri,     WorkerType::Puutarhuri,
+    WorkerType::Tallimestari, WorkerType::Metsuri,           WorkerType::Puutarhuri,
     WorkerType::Teurastaja,   WorkerType::Meijerityontekija, WorkerType::Ompelija,
-    WorkerType::Leipuri,      WorkerType::Kirvesmies,  WorkerType::Myllari,
-    WorkerType::Siivooja,     WorkerType::Kirjanpitaja, WorkerType::Siementaja,
+    WorkerType::Leipuri,      WorkerType::Kirvesmies,        WorkerType::Myllari,
+    WorkerType::Siivooja,     WorkerType::Kirjanpitaja,      WorkerType::Siementaja,
     WorkerType::Vahtikoira,
 };
 

@@ -1,0 +1,17 @@
+// The main window's rules.
+#include "sim/navigation.h"
+
+namespace kontio {
+
+void quitGame(Game& game) {
+    if (!game.host.askYesNo(kQuitTitle, kQuitQuestion, Icon::Question)) return;
+    game.host.startEndingProgram();
+    game.host.endProgram();
+}
+
+std::string randomBackground(Game& game) {
+    const int r = game.rndInt(5) + 1;
+    return "\\Kuvat\\Valotausta" + std::to_string(r) + ".jpg";
+}
+
+}  // namespace kontio

@@ -1,0 +1,71 @@
+// The report window.
+#include "sim/report_window.h"
+
+#include <QFontMetrics>
+#include <QPainter>
+#include <QVBoxLayout>
+
+#include "state/screen.h"
+#include "state/ui_support.h"
+
+namespace kontio {
+
+ReportWindow::ReportWindow(QWidget* parent)
+    : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                          Qt::WindowStaysOnTopHint) {
+    setObjectName(QStringLiteral("Raportti"));
+    setWindowTitle(QStringLiteral("KuukausiRaportti"));
+    setFixedSize(ui::twips(5205), ui::twips(5955));
+    setFont(ui::gameFont(QStringLiteral("Times New Roman"), 12, true, true));
+    setAutoFillBackground(true);
+    QPalette pal = palette();
+    pal.setColor(QPalette::Window, Qt::black);
+    pal.setColor(QPalette::WindowText, Qt::black);
+    setPalette(pal);
+
+    Command1 = new QPushButton(QStringLiteral("Sulje raportti"), this);
+    Command1->setObjectName(QStringLiteral("Command1"));
+    auto* layout = new QVBoxLayout(this);
+    layout->addStretch(1);
+    layout->addWidget(Command1);
+    connect(Command1, &QPushButton::clicked, this, [this] {
+        hide();
+        emit closeRequested();
+    });
+}
+
+void ReportWindow::showReport(const QString& caption, const QStringList& lines) {
+    setWindowTitle(caption);
+    lines_ = lines;
+    if (QWidget* p = parentWidget()) {
+        const QRect g = p->geometry();
+        move(g.center() - rect().center());
+    }
+    show();
+    raise();
+    activateWindow();
+    update();
+}
+
+void ReportWindow::setBackground(const QPixmap& picture) {
+    background_ = picture;
+    update();
+}
+
+void ReportWindow::paintEvent(QPaintEvent*) {
+    paintCover(this, background_);
+    QPainter p(this);
+    p.setFont(font());
+    const QFontMetrics fm(font());
+    int y = fm.ascent() + 2;
+    for (const QString& line : lines_) {
+        // A light shadow keeps the print readable on any page.
+        p.setPen(QColor(255, 255, 255, 160));
+        p.drawText(5, y + 1, line);
+        p.setPen(Qt::black);
+        p.drawText(4, y, line);
+        y += fm.height();
+    }
+}
+
+}  // namespace kontio

@@ -1,0 +1,91 @@
+// The game as one piece.
+#include "state/app.h"
+
+#include "assets/animals_screen.h"
+#include "assets/buildings_screen.h"
+#include "assets/stable_screen.h"
+#include "assets/workforce_screen.h"
+#include "bank/bank_screen.h"
+#include "career/situation_screen.h"
+#include "charts/statistics_screen.h"
+#include "land/land_screen.h"
+#include "sim/cash_sign.h"
+#include "sim/event_window.h"
+#include "sim/month_end.h"
+#include "sim/report_window.h"
+#include "state/start_screen.h"
+#include "state/ui_support.h"
+#include "trade/products_screen.h"
+
+namespace kontio {
+namespace {
+
+RandomSource& chooseRandom(RandomSource* given, std::unique_ptr<RandomSource>& own) {
+    if (given) return *given;
+    own = std::make_unique<GameRandom>();
+    return *own;
+}
+
+template <class T, class... Args>
+T* keep(std::vector<std::unique_ptr<QWidget>>& owned, Args&&... args) {
+    auto w = std::make_unique<T>(std::forward<Args>(args)...);
+    T* raw = w.get();
+    owned.push_back(std::move(w));
+    return raw;
+}
+
+}  // namespace
+
+App::App(const Installation& install, RandomSource* random)
+    : install_(install),
+      host_(install_, game_.state),
+      game_(chooseRandom(random, ownRandom_), host_, install_) {
+    ScreenSet& s = windows_.screens;
+    s.animals = keep<AnimalsScreen>(owned_);
+    s.buildings = keep<BuildingsScreen>(owned_);
+    s.products = keep<ProductsScreen>(owned_);
+    s.land = keep<LandScreen>(owned_);
+    s.bank = keep<BankScreen>(owned_);
+    s.situation = keep<SituationScreen>(owned_);
+    s.workforce = keep<WorkforceScreen>(owned_);
+    s.stable = keep<StableScreen>(owned_);
+    s.statistics = keep<StatisticsScreen>(owned_);
+    windows_.main = keep<MainWindow>(owned_, game_, s);
+    windows_.event = keep<EventWindow>(owned_);
+    windows_.report = keep<ReportWindow>(owned_, windows_.main);
+    windows_.cashSign = keep<CashSignWindow>(owned_, windows_.main);
+    windows_.start = keep<StartScreen>(owned_, game_);
+    host_.setWindows(windows_);
+
+    // Loading the main window: the buttons' picture and the cash sign's place.
+    windows_.main->setButtonPicture(ui::loadPixmap(install_, "\\kuvat\\nappi.jpg"));
+    windows_.cashSign->setBackground(ui::loadPixmap(install_, "\\kuvat\\rahakyltti.jpg"));
+
+    QObject::connect(windows_.report, &ReportWindow::closeRequested, windows_.main, [this] {
+        if (windows_.screens.bank && windows_.screens.bank->isVisible()) {
+            windows_.screens.bank->setEnabled(true);
+            return;
+        }
+        closeMonthlyReport(game_);
+        windows_.main->focusNextDay();
+    });
+    windows_.start->onFinished = [this] { showMainWindow(); };
+}
+
+App::~App() {
+    // Windows with a parent go with it; delete the children first.
+    for (auto it = owned_.rbegin(); it != owned_.rend(); ++it) it->reset();
+}
+
+void App::start() {
+    ui::showFullScreenWindow(windows_.start);
+}
+
+void App::showMainWindow() {
+    windows_.main->refreshDisplay();
+    ui::showFullScreenWindow(windows_.main);
+    windows_.cashSign->placeAtTopRight(windows_.main->width());
+    windows_.main->focusNextDay();
+}
+
+}  // namespace kontio

@@ -1,0 +1,37 @@
+// The game as one piece: the model, its random source, and every window.
+#pragma once
+
+#include <memory>
+
+#include "state/game.h"
+#include "state/qt_host.h"
+#include "state/random.h"
+
+namespace kontio {
+
+class StartScreen;
+
+class App {
+  public:
+    // The installation folder holds Kuvat/ and Data/. A random source may be
+    // given for tests; the game's own is seeded from the clock.
+    explicit App(const Installation& install, RandomSource* random = nullptr);
+    ~App();
+
+    Game& game() { return game_; }
+    const Windows& windows() const { return windows_; }
+    // Shows the start screen.
+    void start();
+
+  private:
+    void showMainWindow();
+
+    Installation install_;
+    std::unique_ptr<RandomSource> ownRandom_;
+    QtHost host_;
+    Game game_;
+    Windows windows_;
+    std::vector<std::unique_ptr<QWidget>> owned_;
+};
+
+}  // namespace kontio

@@ -1,0 +1,61 @@
+// A button drawn over a picture.
+#include "state/picture_button.h"
+
+#include <QPainter>
+#include <QPainterPath>
+#include <QStyleOptionButton>
+
+#include "state/ui_support.h"
+
+namespace kontio {
+
+PictureButton::PictureButton(const QString& caption, QWidget* parent)
+    : QPushButton(caption, parent) {
+    setFont(ui::gameFont(QStringLiteral("Times New Roman"), captionSize_, true));
+    setCursor(Qt::PointingHandCursor);
+    setMinimumHeight(ui::twips(500));
+}
+
+void PictureButton::setPicture(const QPixmap& picture) {
+    picture_ = picture;
+    update();
+}
+
+void PictureButton::setCaptionSize(double points) {
+    if (points == captionSize_) return;
+    captionSize_ = points;
+    QFont f = font();
+    f.setPointSizeF(points * ui::uiScale());
+    setFont(f);
+}
+
+void PictureButton::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing);
+    const QRectF r = QRectF(rect()).adjusted(1, 1, -1, -1);
+    QPainterPath shape;
+    shape.addRoundedRect(r, 6, 6);
+    p.setClipPath(shape);
+    if (!picture_.isNull()) {
+        p.drawPixmap(rect(), picture_);
+    } else {
+        QLinearGradient g(r.topLeft(), r.bottomLeft());
+        g.setColorAt(0, QColor(150, 110, 60));
+        g.setColorAt(1, QColor(90, 60, 30));
+        p.fillRect(r, g);
+    }
+    if (isDown()) p.fillRect(r, QColor(0, 0, 0, 70));
+    if (!isEnabled()) p.fillRect(r, QColor(60, 60, 60, 150));
+    p.setClipping(false);
+    p.setPen(QPen(hasFocus() ? QColor(255, 230, 150) : QColor(40, 25, 10), 2));
+    p.drawPath(shape);
+
+    p.setFont(font());
+    const QRect textRect = rect().adjusted(4, 2, -4, -2);
+    p.setPen(QColor(0, 0, 0, 170));
+    p.drawText(textRect.translated(1, 1), Qt::AlignCenter | Qt::TextWordWrap, text());
+    p.setPen(isEnabled() ? QColor(255, 248, 225) : QColor(170, 170, 170));
+    p.drawText(textRect, Qt::AlignCenter | Qt::TextWordWrap, text());
+}
+
+}  // namespace kontio

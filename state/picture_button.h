@@ -1,0 +1,27 @@
+// A button drawn over a picture, as the game's buttons are.
+#pragma once
+
+#include <QPixmap>
+#include <QPushButton>
+
+namespace kontio {
+
+class PictureButton final : public QPushButton {
+    Q_OBJECT
+  public:
+    explicit PictureButton(const QString& caption, QWidget* parent = nullptr);
+    void setPicture(const QPixmap& picture);
+
+    // The caption's size in the game's points (12 normally, 14 under the mouse).
+    double captionSize() const { return captionSize_; }
+    void setCaptionSize(double points);
+
+  protected:
+    void paintEvent(QPaintEvent* event) override;
+
+  private:
+    QPixmap picture_;
+    double captionSize_ = 12;
+};
+
+}  // namespace kontio

@@ -1,0 +1,67 @@
+// The common frame of the game's screens.
+#include "state/screen.h"
+
+#include <QPainter>
+#include <QPalette>
+
+#include "state/ui_support.h"
+
+namespace kontio {
+
+Screen::Screen(const QString& name, QWidget* parent)
+    : QWidget(parent, Qt::Window | Qt::FramelessWindowHint) {
+    setObjectName(name);
+    setWindowTitle(name);
+    setAutoFillBackground(true);
+    QPalette pal = palette();
+    pal.setColor(QPalette::Window, Qt::black);
+    setPalette(pal);
+}
+
+void Screen::setPicture(std::string_view control, const QPixmap& picture) {
+    if (control.empty()) {
+        background_ = picture;
+        update();
+    } else {
+        pictures_[std::string(control)] = picture;
+    }
+}
+
+QPixmap Screen::picture(std::string_view control) const {
+    if (control.empty()) return background_;
+    const auto it = pictures_.find(control);
+    return it == pictures_.end() ? QPixmap() : it->second;
+}
+
+void Screen::open() {
+    ui::showFullScreenWindow(this);
+    prepare();
+}
+
+void Screen::paintEvent(QPaintEvent*) {
+    paintCover(this, background_);
+}
+
+QPushButton* Screen::addCloseButton(const QString& caption) {
+    auto* button = new QPushButton(caption, this);
+    button->setObjectName(QStringLiteral("Command1"));
+    connect(button, &QPushButton::clicked, this, [this] { closeScreen(); });
+    return button;
+}
+
+void Screen::closeScreen() {
+    hide();
+    emit closed();
+}
+
+void paintCover(QWidget* w, const QPixmap& picture) {
+    if (picture.isNull()) return;
+    QPainter p(w);
+    p.setRenderHint(QPainter::SmoothPixmapTransform);
+    const QSize size = picture.size().scaled(w->size(), Qt::KeepAspectRatioByExpanding);
+    const QRect target((w->width() - size.width()) / 2, (w->height() - size.height()) / 2,
+                       size.width(), size.height());
+    p.drawPixmap(target, picture);
+}
+
+}  // namespace kontio

@@ -1,0 +1,53 @@
+// A screen of the game: a maximised, borderless window with a background
+// picture on black, opened from the main window and closed back to it.
+#pragma once
+
+#include <QPixmap>
+#include <QPushButton>
+#include <QWidget>
+#include <map>
+#include <string>
+#include <string_view>
+
+namespace kontio {
+
+class Screen : public QWidget {
+    Q_OBJECT
+  public:
+    explicit Screen(const QString& name, QWidget* parent = nullptr);
+
+    // The screen's name in the game ("Eläimet").
+    QString screenName() const { return objectName(); }
+
+    // Sets the picture of one of the screen's picture controls; an empty
+    // control name is the background. A screen keeps the pictures of controls
+    // it does not show itself, for the panel that shows them.
+    virtual void setPicture(std::string_view control, const QPixmap& picture);
+    QPixmap picture(std::string_view control) const;
+
+    // Runs each time the main window opens the screen, after showing it.
+    virtual void prepare() {}
+    // The display timer's copy of the state into the screen's labels.
+    virtual void refreshLabels() {}
+
+    void open();
+
+  signals:
+    // The screen was closed by its own button.
+    void closed();
+
+  protected:
+    void paintEvent(QPaintEvent* event) override;
+    // Adds the screen's close button ("Takaisin" or "Sulje") at the lower right.
+    QPushButton* addCloseButton(const QString& caption);
+    // Hides the screen and tells the main window.
+    virtual void closeScreen();
+
+    QPixmap background_;
+    std::map<std::string, QPixmap, std::less<>> pictures_;
+};
+
+// Paints a picture scaled to cover the widget, or nothing when it has none.
+void paintCover(QWidget* w, const QPixmap& picture);
+
+}  // namespace kontio

@@ -1,0 +1,80 @@
+// Shared window helpers.
+#include "state/ui_support.h"
+
+#include <QApplication>
+#include <QGuiApplication>
+#include <QImageReader>
+#include <QPushButton>
+#include <QScreen>
+#include <QWidget>
+#include <algorithm>
+
+namespace kontio::ui {
+
+QPixmap loadPixmap(const Installation& install, std::string_view gamePath) {
+    const auto file = install.resolve(gamePath);
+    QImageReader reader(toQ(utf8Of(file)));
+    reader.setAutoTransform(true);
+    const QImage image = reader.read();
+    if (image.isNull()) return {};
+    return QPixmap::fromImage(image);
+}
+
+double uiScale() {
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    if (!screen) return 1.0;
+    const QRect r = screen->availableGeometry();
+    return std::clamp(std::min(r.width() / 1024.0, r.height() / 700.0), 1.0, 3.0);
+}
+
+int twips(double t) {
+    return static_cast<int>(t / 15.0 * uiScale() + 0.5);
+}
+
+QFont gameFont(const QString& family, double pointSize, bool bold, bool italic) {
+    QFont f(family);
+    f.setPointSizeF(pointSize * uiScale());
+    f.setBold(bold);
+    f.setItalic(italic);
+    return f;
+}
+
+void showMessage(QWidget* parent, const QString& text) {
+    QMessageBox box(QMessageBox::NoIcon, toQ(kProgramTitle), text, QMessageBox::Ok, parent);
+    box.exec();
+}
+
+bool askYesNo(QWidget* parent, const QString& title, const QString& text, Icon icon) {
+    QMessageBox::Icon qicon = QMessageBox::NoIcon;
+    switch (icon) {
+        case Icon::Critical:
+            qicon = QMessageBox::Critical;
+            break;
+        case Icon::Question:
+            qicon = QMessageBox::Question;
+            break;
+        case Icon::Exclamation:
+            qicon = QMessageBox::Warning;
+            break;
+        case Icon::Information:
+            qicon = QMessageBox::Information;
+            break;
+        case Icon::None:
+            break;
+    }
+    QMessageBox box(qicon, title, text, QMessageBox::Yes | QMessageBox::No, parent);
+    box.button(QMessageBox::Yes)->setText(QStringLiteral("Kyllä"));
+    box.button(QMessageBox::No)->setText(QStringLiteral("Ei"));
+    box.setDefaultButton(QMessageBox::Yes);
+    return box.exec() == QMessageBox::Yes;
+}
+
+void showFullScreenWindow(QWidget* w) {
+    if (const QScreen* screen = QGuiApplication::primaryScreen())
+        w->setGeometry(screen->availableGeometry());
+    w->showMaximized();
+    w->raise();
+    w->activateWindow();
+}
+
+}  // namespace kontio::ui

@@ -1,0 +1,47 @@
+// Small pieces every window shares: text at the widget edge, pictures found
+// in the installation, sizes given in twips, and Finnish message boxes.
+#pragma once
+
+#include <QFont>
+#include <QMessageBox>
+#include <QPixmap>
+#include <QString>
+#include <string>
+#include <string_view>
+
+#include "state/host.h"
+#include "state/installation.h"
+
+namespace kontio::ui {
+
+inline QString toQ(std::string_view s) {
+    return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size()));
+}
+inline std::string fromQ(const QString& s) {
+    return s.toStdString();
+}
+
+// The program's title on plain message boxes.
+inline constexpr std::string_view kProgramTitle = "Kontio";
+
+// Loads a picture of the game ("\Kuvat\Kesä.jpg") from the installation.
+// A null pixmap when the file is missing or cannot be read.
+QPixmap loadPixmap(const Installation& install, std::string_view gamePath);
+
+// How many pixels one twip is on this screen: the design sizes are for a
+// 1024-pixel-wide screen and grow with larger ones, so nothing sits small in a corner.
+double uiScale();
+int twips(double t);
+
+// "Times New Roman" at a point size grown with the screen.
+QFont gameFont(const QString& family, double pointSize, bool bold = false, bool italic = false);
+
+// A plain OK message with the program's title.
+void showMessage(QWidget* parent, const QString& text);
+// A Yes/No question with Finnish buttons; true for "Kyllä".
+bool askYesNo(QWidget* parent, const QString& title, const QString& text, Icon icon);
+
+// Gives a window the whole screen, even where no window manager maximises it.
+void showFullScreenWindow(QWidget* w);
+
+}  // namespace kontio::ui
