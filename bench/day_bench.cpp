@@ -94,10 +94,12 @@ void makeLargeFarm(Game& game) {
     s.animals.foxes = 50;
     s.animals.horses = 50;
     s.barnCapacity = 3000;
-    s.siloCapacity = 30000;
-    s.storageCapacity = 30000;
+    // Barn, silo and storage together stay within the 16 bits of the
+    // buildings' history point.
+    s.siloCapacity = 14000;
+    s.storageCapacity = 15000;
     for (const ProductInfo& p : kProducts) s.stock[p.product] = 1000;
-    s.stock[Product::Rehu] = 20000;
+    s.stock[Product::Rehu] = 10000;
     s.stock[Product::Turkki] = 50;
     s.fieldHectares = 200;
     s.forestHectares = 200;
@@ -115,10 +117,12 @@ void pressFrom(benchmark::State& st, void (*setUp)(Game&)) {
     const GameState startState = game.state;
     const HeldValues startHeld = game.held;
     int days = 0;
+    std::int64_t faults = 0;
     for (auto _ : st) {
         press(game, host);
         if (++days == 30) {
             st.PauseTiming();
+            faults += game.state.faultCount - startState.faultCount;
             game.state = startState;
             game.held = startHeld;
             days = 0;
@@ -127,6 +131,10 @@ void pressFrom(benchmark::State& st, void (*setUp)(Game&)) {
     }
     st.counters["days/s"] =
         benchmark::Counter(double(st.iterations()), benchmark::Counter::kIsRate);
+    // Faults the trap caught, per press: a farm that overflows its fields
+    // would measure the fault handler rather than the day.
+    st.counters["faults/day"] =
+        benchmark::Counter(double(faults), benchmark::Counter::kAvgIterations);
 }
 
 void BM_AdvanceDayNewFarm(benchmark::State& st) {
