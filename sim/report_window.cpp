@@ -2,7 +2,9 @@
 #include "sim/report_window.h"
 
 #include <QFontMetrics>
+#include <QGuiApplication>
 #include <QPainter>
+#include <QScreen>
 #include <QVBoxLayout>
 
 #include "state/screen.h"
@@ -37,10 +39,9 @@ ReportWindow::ReportWindow(QWidget* parent)
 void ReportWindow::showReport(const QString& caption, const QStringList& lines) {
     setWindowTitle(caption);
     lines_ = lines;
-    if (QWidget* p = parentWidget()) {
-        const QRect g = p->geometry();
-        move(g.center() - rect().center());
-    }
+    // In the middle of the screen, over the main window.
+    if (const QScreen* screen = QGuiApplication::primaryScreen())
+        move(screen->availableGeometry().center() - rect().center());
     show();
     raise();
     activateWindow();

@@ -52,8 +52,8 @@ App::App(const Installation& install, RandomSource* random)
     s.statistics = keep<StatisticsScreen>(owned_);
     windows_.main = keep<MainWindow>(owned_, game_, s);
     windows_.event = keep<EventWindow>(owned_);
-    windows_.report = keep<ReportWindow>(owned_, windows_.main);
-    windows_.cashSign = keep<CashSignWindow>(owned_, windows_.main);
+    windows_.report = keep<ReportWindow>(owned_);
+    windows_.cashSign = keep<CashSignWindow>(owned_);
     windows_.start = keep<StartScreen>(owned_, game_);
     host_.setWindows(windows_);
 

@@ -1,6 +1,7 @@
 // A button drawn over a picture.
 #include "state/picture_button.h"
 
+#include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
 #include <QStyleOptionButton>
@@ -27,6 +28,11 @@ void PictureButton::setCaptionSize(double points) {
     QFont f = font();
     f.setPointSizeF(points * ui::uiScale());
     setFont(f);
+}
+
+void PictureButton::mouseMoveEvent(QMouseEvent* event) {
+    QPushButton::mouseMoveEvent(event);
+    event->accept();
 }
 
 void PictureButton::paintEvent(QPaintEvent*) {

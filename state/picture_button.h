@@ -18,6 +18,8 @@ class PictureButton final : public QPushButton {
 
   protected:
     void paintEvent(QPaintEvent* event) override;
+    // The mouse over a button stays with the button, not the window behind it.
+    void mouseMoveEvent(QMouseEvent* event) override;
 
   private:
     QPixmap picture_;

@@ -1,0 +1,408 @@
+// The start screen, the main window and its shared windows, offscreen.
+#include <QApplication>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <fstream>
+
+#include "charts/statistics_screen.h"
+#include "sim/event_window.h"
+#include "sim/main_window.h"
+#include "sim/report_window.h"
+#include "state/app.h"
+#include "state/new_game.h"
+#include "state/screen.h"
+#include "state/start_screen.h"
+#include "state/ui_support.h"
+
+using namespace kontio;
+
+namespace {
+
+// Every draw is one half: no wage unrest, no event day, no crash in a month.
+class HalfRandom final : public RandomSource {
+  public:
+    double rnd() override {
+        ++draws;
+        return 0.5;
+    }
+    long draws = 0;
+};
+
+// A small installation with every picture the game opens with.
+void makeInstallation(const QString& root, const char* lastGame) {
+    QDir dir(root);
+    dir.mkpath(QStringLiteral("Data"));
+    dir.mkpath(QStringLiteral("Kuvat/Eläimet"));
+    dir.mkpath(QStringLiteral("Kuvat/sattumat"));
+    QImage image(16, 12, QImage::Format_RGB32);
+    image.fill(QColor(30, 120, 40));
+    std::vector<std::string> pictures{"\\Kuvat\\OhraPelto2.jpg", "\\Kuvat\\mökki.jpg",
+                                      "\\Kuvat\\nappi.jpg",      "\\Kuvat\\rahakyltti.jpg",
+                                      "\\Kuvat\\Kevät.jpg",      "\\Kuvat\\Syksy.jpg",
+                                      "\\Kuvat\\Talvi.jpg",      "\\Kuvat\\sattumat\\joulu.jpg"};
+    for (const PictureLoad& p : kNewGamePictures) pictures.emplace_back(p.picture);
+    for (std::string p : pictures) {
+        std::replace(p.begin(), p.end(), '\\', '/');
+        image.save(root + ui::toQ(p), "JPG");
+    }
+    if (lastGame) {
+        std::ofstream out((root + QStringLiteral("/Data/Savetus.dat")).toStdString(),
+                          std::ios::binary);
+        out << lastGame;
+    }
+}
+
+// Presses a button of the next message box that opens, and records its text.
+void answerNextBox(QMessageBox::StandardButton button, QString* text = nullptr) {
+    QTimer::singleShot(0, [=] {
+        for (QWidget* w : QApplication::topLevelWidgets()) {
+            auto* box = qobject_cast<QMessageBox*>(w);
+            if (box && box->isVisible()) {
+                if (text) *text = box->text();
+                box->button(button)->click();
+                return;
+            }
+        }
+    });
+}
+
+// Types the text as a player would, one key at a time.
+void typeText(QWidget* w, const QString& text) {
+    for (QChar c : text) {
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_A, Qt::NoModifier, QString(c));
+        QApplication::sendEvent(w, &press);
+        QKeyEvent release(QEvent::KeyRelease, Qt::Key_A, Qt::NoModifier, QString(c));
+        QApplication::sendEvent(w, &release);
+    }
+}
+
+void moveMouseOver(QWidget* w) {
+    const QPointF at(w->width() / 2.0, w->height() / 3.0);
+    QMouseEvent move(QEvent::MouseMove, at, w->mapToGlobal(at), Qt::NoButton, Qt::NoButton,
+                     Qt::NoModifier);
+    QApplication::sendEvent(w, &move);
+}
+
+template <class T>
+T* child(QWidget* parent, const char* name) {
+    T* w = parent->findChild<T*>(QString::fromUtf8(name));
+    if (!w) qFatal("no control %s", name);
+    return w;
+}
+
+}  // namespace
+
+class ScreenTest : public QObject {
+    Q_OBJECT
+
+  private:
+    std::unique_ptr<QTemporaryDir> dir_;
+    std::unique_ptr<HalfRandom> random_;
+    std::unique_ptr<App> app_;
+
+    App& startApp(const char* lastGame = nullptr) {
+        dir_ = std::make_unique<QTemporaryDir>();
+        makeInstallation(dir_->path(), lastGame);
+        random_ = std::make_unique<HalfRandom>();
+        app_ = std::make_unique<App>(Installation(pathFromUtf8(ui::fromQ(dir_->path()))),
+                                     random_.get());
+        app_->start();
+        return *app_;
+    }
+
+    MainWindow* startNewGame(const QString& name = QStringLiteral("Piippolan Vaari")) {
+        App& app = startApp();
+        StartScreen* start = app.windows().start;
+        child<QLineEdit>(start, "Nimesi")->setText(name);
+        QTest::mouseClick(child<QPushButton>(start, "Command1"), Qt::LeftButton);
+        MainWindow* main = app.windows().main;
+        if (!QTest::qWaitFor([&] { return main->isVisible(); }, 3000)) qFatal("no main window");
+        return main;
+    }
+
+    static QString label(QWidget* w, const char* name) { return child<QLabel>(w, name)->text(); }
+
+  private slots:
+    void cleanup() {
+        app_.reset();
+        dir_.reset();
+    }
+
+    void continueIsOfferedOnlyWhenThePointerNamesAGame_data() {
+        QTest::addColumn<QString>("pointer");
+        QTest::addColumn<bool>("missing");
+        QTest::addColumn<bool>("enabled");
+        QTest::newRow("no pointer file") << QString() << true << false;
+        QTest::newRow("empty file") << QString() << false << false;
+        QTest::newRow("empty first line") << QStringLiteral("\r\npeli.sav\r\n") << false << false;
+        QTest::newRow("a saved game") << QStringLiteral("peli.sav\r\n") << false << true;
+    }
+    void continueIsOfferedOnlyWhenThePointerNamesAGame() {
+        QFETCH(QString, pointer);
+        QFETCH(bool, missing);
+        QFETCH(bool, enabled);
+        const std::string text = pointer.toStdString();
+        App& app = startApp(missing ? nullptr : text.c_str());
+        StartScreen* start = app.windows().start;
+        QCOMPARE(child<QPushButton>(start, "Command2")->isEnabled(), enabled);
+        QCOMPARE(child<QLabel>(start, "Viime")->text(),
+                 enabled ? QStringLiteral("peli.sav") : QString());
+    }
+
+    void startScreenOffersTheThreeCareers() {
+        App& app = startApp();
+        StartScreen* start = app.windows().start;
+        auto* lista = child<QListWidget>(start, "lista");
+        QCOMPARE(lista->count(), 3);
+        QCOMPARE(lista->item(0)->text(), QStringLiteral("Vapaa ura, ei rajoituksia"));
+        QCOMPARE(lista->item(1)->text(), QStringLiteral("Kerää miljoonasta käteistä"));
+        QCOMPARE(lista->item(2)->text(), QStringLiteral("10 vuoden omaisuuden keruu"));
+        QCOMPARE(lista->currentRow(), 0);
+        lista->setCurrentRow(2);
+        QCOMPARE(start->selectedMode(), std::string("10 vuotta"));
+        QCOMPARE(child<QLineEdit>(start, "Nimesi")->text(), QStringLiteral("Piippolan Vaari"));
+    }
+
+    void startScreenDrawsRandomNumbersWhileItWaits() {
+        App& app = startApp();
+        QVERIFY(app.windows().start->drawTimerRunning());
+        QTest::qWait(50);
+        QVERIFY(random_->draws > 0);
+    }
+
+    void nameBoxRefusesWhatTheFilesCannotStore() {
+        App& app = startApp();
+        auto* name = child<QLineEdit>(app.windows().start, "Nimesi");
+        name->clear();
+        typeText(name, QStringLiteral("Äijä Öhman"));
+        QCOMPARE(name->text(), QStringLiteral("Äijä Öhman"));
+        name->clear();
+        typeText(name, QStringLiteral("Жук\x7fok"));
+        QCOMPARE(name->text(), QStringLiteral("ok"));
+        name->clear();
+        typeText(name, QStringLiteral("abcdefghijklmnopqrstuvwxyz"));
+        QCOMPARE(name->text().size(), 20);
+        name->clear();
+        QCOMPARE(name->text(), QString());  // an empty name is a name too
+    }
+
+    void newGameOpensTheMainWindowOnTheFirstOfJune() {
+        MainWindow* main = startNewGame();
+        QVERIFY(!app_->windows().start->isVisible());
+        QVERIFY(!app_->windows().start->drawTimerRunning());
+        QCOMPARE(app_->windows().start->barTwips(), 50);
+        QCOMPARE(label(main, "Päiväz"), QStringLiteral("1"));
+        QCOMPARE(label(main, "Kuukausiz"), QStringLiteral("6"));
+        QCOMPARE(label(main, "Vuosiz"), QStringLiteral("1980"));
+        QCOMPARE(label(main, "Vuodenaikaz"), QStringLiteral("Kesä"));
+        QCOMPARE(label(main, "Rahaz"), QStringLiteral("10000"));
+        QCOMPARE(app_->game().state.faultCount, 0);
+        // 20 of 50 in the silo, nothing stored, nothing in the barn.
+        auto* silo = child<Gauge>(main, "mit1");
+        QCOMPARE(silo->fill(), 40.0);
+        QVERIFY(qAbs(silo->bar()->height() - (silo->height() - 4) * 0.4) <= 1);
+        QCOMPARE(child<Gauge>(main, "mit2")->fill(), 0.0);
+        QCOMPARE(child<Gauge>(main, "mit3")->fill(), 0.0);
+        QVERIFY(!child<QWidget>(main, "liikevaihtoz")->isVisible());
+        QVERIFY(!child<QWidget>(main, "Hepotalli")->isVisible());
+        QVERIFY(!main->notices()->isVisible());
+    }
+
+    void bonusNameStartsWithAMillion() {
+        MainWindow* main = startNewGame(QStringLiteral("Kultapata"));
+        QCOMPARE(label(main, "Rahaz"), QStringLiteral("1000000"));
+    }
+
+    void displayTimerFollowsTheFarm() {
+        MainWindow* main = startNewGame();
+        GameState& s = app_->game().state;
+        s.workerCount[WorkerType::Kirjanpitaja] = 1;
+        s.monthTurnover = 1234;
+        s.animals.horses = 2;
+        s.buildings.stable = 1;
+        s.stock[Product::Maito] = 300;   // twice the storage
+        s.stock[Product::Vilja] = 1000;  // grain is not stored in the storage
+        QTest::qWait(450);
+        QVERIFY(child<QWidget>(main, "liikevaihtoz")->isVisible());
+        QCOMPARE(label(main, "liikevaihtoz"), QStringLiteral("1234"));
+        QVERIFY(child<QWidget>(main, "Hepotalli")->isVisible());
+        QCOMPARE(child<Gauge>(main, "mit2")->fill(), 200.0);
+        QCOMPARE(child<Gauge>(main, "mit3")->fill(), 40.0);
+        s.buildings.stable = 0;
+        s.workerCount[WorkerType::Kirjanpitaja] = 0;
+        QTest::qWait(450);
+        QVERIFY(!child<QWidget>(main, "Hepotalli")->isVisible());
+        QVERIFY(!child<QWidget>(main, "liikevaihtoz")->isVisible());
+    }
+
+    void hoverLeavesExactlyOneButtonLarge() {
+        MainWindow* main = startNewGame();
+        auto* eläimet = child<PictureButton>(main, "Command1");
+        auto* tilanne = child<PictureButton>(main, "Command7");
+        moveMouseOver(eläimet);
+        QCOMPARE(eläimet->captionSize(), 14.0);
+        moveMouseOver(tilanne);
+        QCOMPARE(tilanne->captionSize(), 14.0);
+        int large = 0;
+        for (PictureButton* b : main->buttons()) large += b->captionSize() == 14 ? 1 : 0;
+        QCOMPARE(large, 1);
+        moveMouseOver(main);
+        for (PictureButton* b : main->buttons()) QCOMPARE(b->captionSize(), 12.0);
+    }
+
+    void everyScreenButtonOpensItsScreenAndItsCloseButtonReturns_data() {
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<QString>("screen");
+        QTest::addColumn<QString>("close");
+        QTest::newRow("Eläimet") << "Command1"
+                                 << "Eläimet"
+                                 << "Takaisin";
+        QTest::newRow("Rakennukset") << "Command2"
+                                     << "Rakennukset"
+                                     << "Takaisin";
+        QTest::newRow("Tuotteet") << "Command3"
+                                  << "Tuotteet"
+                                  << "Takaisin";
+        QTest::newRow("Maa alueet") << "Command5"
+                                    << "Pellot"
+                                    << "Takaisin";
+        QTest::newRow("Pankkiasiat") << "Command6"
+                                     << "Pankki"
+                                     << "Sulje";
+        QTest::newRow("Tilanne") << "Command7"
+                                 << "Tilanne"
+                                 << "Sulje";
+        QTest::newRow("Työvoima") << "Command8"
+                                  << "Työvoima"
+                                  << "Sulje";
+        QTest::newRow("Statistiikka") << "Stat"
+                                      << "Käyrät"
+                                      << "Sulje";
+    }
+    void everyScreenButtonOpensItsScreenAndItsCloseButtonReturns() {
+        QFETCH(QString, button);
+        QFETCH(QString, screen);
+        QFETCH(QString, close);
+        MainWindow* main = startNewGame();
+        Screen* s = app_->windows().screens.named(screen);
+        QVERIFY(s);
+        QTest::mouseClick(child<QPushButton>(main, button.toUtf8().constData()), Qt::LeftButton);
+        QVERIFY(s->isVisible());
+        QCOMPARE(s->windowFlags() & Qt::FramelessWindowHint, Qt::FramelessWindowHint);
+        QVERIFY(!s->picture({}).isNull());  // the loader gave it its background
+        // Only the statistics screen takes the main window's place.
+        QCOMPARE(main->isVisible(), screen != QStringLiteral("Käyrät"));
+        auto* closer = child<QPushButton>(s, "Command1");
+        QCOMPARE(closer->text(), close);
+        QTest::mouseClick(closer, Qt::LeftButton);
+        QVERIFY(!s->isVisible());
+        QVERIFY(main->isVisible());
+    }
+
+    void monthEndReportDisablesTheMainWindowUntilClosed() {
+        MainWindow* main = startNewGame();
+        GameState& s = app_->game().state;
+        s.day = 30;
+        s.monthTurnover = 500;
+        QTest::mouseClick(main->nextDayButton(), Qt::LeftButton);
+        ReportWindow* report = app_->windows().report;
+        QVERIFY(report->isVisible());
+        QVERIFY(!main->isEnabled());
+        QCOMPARE(report->windowTitle(),
+                 QStringLiteral("Piippolan Vaari - Kuukausiraportti : 1.7.1980"));
+        QCOMPARE(report->lines().first(),
+                 QStringLiteral("  Kuukauden menot:              Kuukauden tulot:"));
+        QVERIFY(report->lines().contains(
+            QStringLiteral("                           Brutto Tulot :500")));
+        QCOMPARE(label(main, "Päiväz"), QStringLiteral("1"));
+        QCOMPARE(label(main, "Kuukausiz"), QStringLiteral("7"));
+        QTest::mouseClick(child<QPushButton>(report, "Command1"), Qt::LeftButton);
+        QVERIFY(!report->isVisible());
+        QVERIFY(main->isEnabled());
+        QCOMPARE(s.monthTurnover, 0);
+    }
+
+    void closingThePriceListFromTheBankKeepsTheTurnover() {
+        MainWindow* main = startNewGame();
+        GameState& s = app_->game().state;
+        s.monthTurnover = 700;
+        QTest::mouseClick(child<QPushButton>(main, "Command6"), Qt::LeftButton);
+        Screen* bank = app_->windows().screens.named(QStringLiteral("Pankki"));
+        bank->setEnabled(false);
+        app_->game().host.showReport("Hinnasto", {"Maito 5"});
+        QTest::mouseClick(child<QPushButton>(app_->windows().report, "Command1"), Qt::LeftButton);
+        QVERIFY(bank->isEnabled());
+        QCOMPARE(s.monthTurnover, 700);
+    }
+
+    void christmasGiftShowsTheEventWindowUntilClosed() {
+        startNewGame();
+        GameState& s = app_->game().state;
+        s.day = 23;
+        s.month = 12;
+        s.year = 1983;
+        QTest::mouseClick(app_->windows().main->nextDayButton(), Qt::LeftButton);
+        EventWindow* event = app_->windows().event;
+        QVERIFY(event->isVisible());
+        QCOMPARE(
+            event->text(),
+            QStringLiteral("Joulu 24.12.1983. Sait tänä jouluna lahjaksi 1800 edestä lahjoja."));
+        QVERIFY(!event->picture().isNull());
+        QCOMPARE(app_->windows().main->notices()->item(0)->text(),
+                 QStringLiteral("Joululahjaksi 1800"));
+        QTest::mouseClick(child<QPushButton>(event, "Command1"), Qt::LeftButton);
+        QVERIFY(!event->isVisible());
+    }
+
+    void quittingAndAnsweringNoLeavesTheGameRunning() {
+        MainWindow* main = startNewGame();
+        QString asked;
+        answerNextBox(QMessageBox::No, &asked);
+        QTest::mouseClick(child<QPushButton>(main, "Lopetus"), Qt::LeftButton);
+        QCOMPARE(asked,
+                 QStringLiteral(
+                     "Oletko varma että lopetat pelin suoraan ilman eläkkeelle siirtymistä?"));
+        QVERIFY(main->isVisible());
+    }
+
+    void faultQuestionSpeaksFinnish() {
+        App& app = startApp();
+        QString text;
+        QString yes, no;
+        QTimer::singleShot(0, [&] {
+            for (QWidget* w : QApplication::topLevelWidgets()) {
+                auto* box = qobject_cast<QMessageBox*>(w);
+                if (box && box->isVisible()) {
+                    text = box->text();
+                    yes = box->button(QMessageBox::Yes)->text();
+                    no = box->button(QMessageBox::No)->text();
+                    QCOMPARE(box->windowTitle(), QStringLiteral("VikaTila"));
+                    box->button(QMessageBox::Yes)->click();
+                }
+            }
+        });
+        handleFaultForTest(app);
+        QCOMPARE(yes, QStringLiteral("Kyllä"));
+        QCOMPARE(no, QStringLiteral("Ei"));
+        QVERIFY(text.contains(QStringLiteral("vikanro.53")));
+    }
+
+  private:
+    static void handleFaultForTest(App& app);
+};
+
+#include "state/fault_handler.h"
+
+void ScreenTest::handleFaultForTest(App& app) {
+    handleFault(app.game(), Fault(53));
+}
+
+QTEST_MAIN(ScreenTest)
+#include "screen_test.moc"
