@@ -730,40 +730,70 @@ QRectF fitted(const QImage& img, const QRectF& box) {
 
 namespace {
 
-// The font's emoji are small bitmaps; enlarged smoothly they go soft, so the
-// edges are brought back with a light unsharp mask.
+// One axis of a Catmull-Rom resampling: for each target pixel, the four
+// source pixels it draws on and their weights.
+struct Taps {
+    int index[4];
+    double weight[4];
+};
+
+std::vector<Taps> tapsFor(int from, int to) {
+    std::vector<Taps> taps(to);
+    for (int i = 0; i < to; ++i) {
+        const double s = (i + 0.5) * from / to - 0.5;
+        const int base = static_cast<int>(std::floor(s));
+        const double t = s - base;
+        const double w[4] = {((-t + 2) * t - 1) * t / 2, ((3 * t - 5) * t * t + 2) / 2,
+                             ((-3 * t + 4) * t + 1) * t / 2, (t - 1) * t * t / 2};
+        for (int k = 0; k < 4; ++k) {
+            taps[i].index[k] = std::clamp(base - 1 + k, 0, from - 1);
+            taps[i].weight[k] = w[k];
+        }
+    }
+    return taps;
+}
+
+// The font's emoji are small bitmaps. They are enlarged with a bicubic filter,
+// and the outline is cut sharp again where the coverage crosses one half.
 QImage enlarged(const QImage& img, QSize size) {
-    QImage big = img.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
-                     .convertToFormat(QImage::Format_ARGB32_Premultiplied);
-    const QImage soft = big.copy();
-    const int w = big.width(), h = big.height();
-    constexpr double amount = 0.8;
-    for (int y = 1; y < h - 1; ++y) {
-        QRgb* out = reinterpret_cast<QRgb*>(big.scanLine(y));
-        const QRgb* rows[3] = {reinterpret_cast<const QRgb*>(soft.constScanLine(y - 1)),
-                               reinterpret_cast<const QRgb*>(soft.constScanLine(y)),
-                               reinterpret_cast<const QRgb*>(soft.constScanLine(y + 1))};
-        for (int x = 1; x < w - 1; ++x) {
-            int sum[4] = {0, 0, 0, 0};
-            for (const QRgb* row : rows) {
-                for (int dx = -1; dx <= 1; ++dx) {
-                    const QRgb c = row[x + dx];
-                    sum[0] += qRed(c);
-                    sum[1] += qGreen(c);
-                    sum[2] += qBlue(c);
-                    sum[3] += qAlpha(c);
-                }
-            }
-            const QRgb c = rows[1][x];
-            const int own[4] = {qRed(c), qGreen(c), qBlue(c), qAlpha(c)};
-            int v[4];
+    const QImage src = img.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    const std::vector<Taps> across = tapsFor(src.width(), size.width());
+    const std::vector<Taps> down = tapsFor(src.height(), size.height());
+    // First along the rows into a wide buffer, then down the columns.
+    std::vector<double> wide(static_cast<size_t>(src.height()) * size.width() * 4);
+    for (int y = 0; y < src.height(); ++y) {
+        const QRgb* row = reinterpret_cast<const QRgb*>(src.constScanLine(y));
+        for (int x = 0; x < size.width(); ++x) {
+            double* out = &wide[(static_cast<size_t>(y) * size.width() + x) * 4];
             for (int k = 0; k < 4; ++k) {
-                v[k] = std::clamp(
-                    static_cast<int>(std::lround(own[k] + amount * (own[k] - sum[k] / 9.0))), 0,
-                    255);
+                const QRgb c = row[across[x].index[k]];
+                const double w = across[x].weight[k];
+                out[0] += qRed(c) * w;
+                out[1] += qGreen(c) * w;
+                out[2] += qBlue(c) * w;
+                out[3] += qAlpha(c) * w;
             }
-            for (int k = 0; k < 3; ++k) v[k] = std::min(v[k], v[3]);  // stay premultiplied
-            out[x] = qRgba(v[0], v[1], v[2], v[3]);
+        }
+    }
+    QImage big(size, QImage::Format_ARGB32);
+    for (int y = 0; y < size.height(); ++y) {
+        QRgb* out = reinterpret_cast<QRgb*>(big.scanLine(y));
+        for (int x = 0; x < size.width(); ++x) {
+            double v[4] = {0, 0, 0, 0};
+            for (int k = 0; k < 4; ++k) {
+                const double* in =
+                    &wide[(static_cast<size_t>(down[y].index[k]) * size.width() + x) * 4];
+                for (int c = 0; c < 4; ++c) v[c] += in[c] * down[y].weight[k];
+            }
+            const double a = std::clamp(v[3], 0.0, 255.0);
+            const double t = std::clamp((a - 70) / 115.0, 0.0, 1.0);
+            const int alpha = static_cast<int>(std::lround(255 * t * t * (3 - 2 * t)));
+            int rgb[3];
+            for (int c = 0; c < 3; ++c) {
+                rgb[c] =
+                    a < 1 ? 0 : std::clamp(static_cast<int>(std::lround(v[c] * 255 / a)), 0, 255);
+            }
+            out[x] = qRgba(rgb[0], rgb[1], rgb[2], alpha);
         }
     }
     return big;
