@@ -1,0 +1,12 @@
+#!/bin/sh
+# Installs what building, playing and testing Kontio needs on Debian 12.
+set -e
+if [ "$(id -u)" -ne 0 ]; then SUDO=sudo; else SUDO=; fi
+export DEBIAN_FRONTEND=noninteractive
+$SUDO apt-get update
+$SUDO apt-get install -y --no-install-recommends \
+    ca-certificates g++ cmake ninja-build \
+    qt6-base-dev qt6-translations-l10n libgl-dev \
+    libgtest-dev libbenchmark-dev nlohmann-json3-dev \
+    fonts-noto-color-emoji fonts-dejavu-core fonts-liberation2 \
+    xvfb xauth xdotool imagemagick

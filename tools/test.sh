@@ -1,0 +1,10 @@
+#!/bin/sh
+# Sets up everything on a fresh Debian 12 machine, builds Kontio and runs every test.
+set -e
+cd "$(dirname "$0")/.."
+tools/install-deps.sh
+export XDG_RUNTIME_DIR="${XDG_RUNTIME_DIR:-/tmp/kontio-runtime-$(id -u)}"
+mkdir -p "$XDG_RUNTIME_DIR" && chmod 700 "$XDG_RUNTIME_DIR"
+cmake --preset default
+cmake --build --preset default
+ctest --preset default
