@@ -58,13 +58,14 @@ void ReportWindow::paintEvent(QPaintEvent*) {
     QPainter p(this);
     p.setFont(font());
     const QFontMetrics fm(font());
-    int y = fm.ascent() + 2;
+    const int x = width() / 30;
+    int y = height() / 30 + fm.ascent();
     for (const QString& line : lines_) {
         // A light shadow keeps the print readable on any page.
         p.setPen(QColor(255, 255, 255, 160));
-        p.drawText(5, y + 1, line);
+        p.drawText(x + 1, y + 1, line);
         p.setPen(Qt::black);
-        p.drawText(4, y, line);
+        p.drawText(x, y, line);
         y += fm.height();
     }
 }

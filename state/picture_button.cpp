@@ -26,7 +26,7 @@ void PictureButton::setCaptionSize(double points) {
     if (points == captionSize_) return;
     captionSize_ = points;
     QFont f = font();
-    f.setPointSizeF(points * ui::uiScale());
+    f.setPointSizeF(points * ui::fontScale());
     setFont(f);
 }
 
@@ -58,9 +58,9 @@ void PictureButton::paintEvent(QPaintEvent*) {
 
     p.setFont(font());
     const QRect textRect = rect().adjusted(4, 2, -4, -2);
-    p.setPen(QColor(0, 0, 0, 170));
+    p.setPen(QColor(255, 250, 235, 180));
     p.drawText(textRect.translated(1, 1), Qt::AlignCenter | Qt::TextWordWrap, text());
-    p.setPen(isEnabled() ? QColor(255, 248, 225) : QColor(170, 170, 170));
+    p.setPen(isEnabled() ? QColor(45, 25, 8) : QColor(110, 100, 90));
     p.drawText(textRect, Qt::AlignCenter | Qt::TextWordWrap, text());
 }
 

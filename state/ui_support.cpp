@@ -27,13 +27,17 @@ double uiScale() {
     return std::clamp(std::min(r.width() / 1024.0, r.height() / 700.0), 1.0, 3.0);
 }
 
+double fontScale() {
+    return 1.0 + (uiScale() - 1.0) * 0.5;
+}
+
 int twips(double t) {
     return static_cast<int>(t / 15.0 * uiScale() + 0.5);
 }
 
 QFont gameFont(const QString& family, double pointSize, bool bold, bool italic) {
     QFont f(family);
-    f.setPointSizeF(pointSize * uiScale());
+    f.setPointSizeF(pointSize * fontScale());
     f.setBold(bold);
     f.setItalic(italic);
     return f;

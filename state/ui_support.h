@@ -32,6 +32,8 @@ QPixmap loadPixmap(const Installation& install, std::string_view gamePath);
 // 1024-pixel-wide screen and grow with larger ones, so nothing sits small in a corner.
 double uiScale();
 int twips(double t);
+// Text grows more slowly than the windows, so captions still fit their buttons.
+double fontScale();
 
 // "Times New Roman" at a point size grown with the screen.
 QFont gameFont(const QString& family, double pointSize, bool bold = false, bool italic = false);
