@@ -203,7 +203,7 @@ void misfortune(Game& game, int e) {
         case 25: {
             if (s.animals.foxes <= 0 || hired(s, W::Nahkuri)) return;
             game.host.postNotice("Kettujasi oli päässyt vapaaksi!");
-            s.animals.foxes = s.animals.foxes - game.rndInt(s.animals.foxes) + 1;
+            s.animals.foxes = std::int64_t{s.animals.foxes} - game.rndInt(s.animals.foxes) + 1;
             const auto a = lose(game, 1000, 100);
             game.host.showEvent(pictureOf(judge),
                                 "Kettujasi oli päässyt vapaaksi, koska sinulla ei ole nahkuria "

@@ -759,5 +759,22 @@ TEST_F(RandomEventDay, AFaultInAnEventEndsIt) {
     EXPECT_FALSE(host.eventVisible);
 }
 
+// Escaped foxes leave one more behind than the share drawn; past 32 bits that
+// is the overflow fault, which ends the event before the claim is drawn.
+TEST_F(RandomEventDay, FoxesPastThirtyTwoBitsEndTheEscapeBeforeTheClaim) {
+    s.animals.foxes = std::numeric_limits<std::int32_t>::max();
+    random.add({0.5, 0.0, 24.5 / 43, 0.0, 0.0});  // event 25; no fox gets away
+    try {
+        rollRandomEvents(game);
+        FAIL() << "no fault";
+    } catch (const Fault& f) {
+        EXPECT_EQ(f.number(), faults::Overflow);
+    }
+    EXPECT_EQ(s.animals.foxes, std::numeric_limits<std::int32_t>::max());
+    EXPECT_FLOAT_EQ(s.cash, 10000);
+    EXPECT_EQ(host.notices, std::vector<std::string>{"Kettujasi oli päässyt vapaaksi!"});
+    EXPECT_FALSE(host.eventVisible);
+}
+
 }  // namespace
 }  // namespace kontio
