@@ -9,7 +9,7 @@ SituationScreen::SituationScreen(QWidget* parent) : Screen(QStringLiteral("Tilan
     auto* grid = new QGridLayout(this);
     grid->setRowStretch(0, 1);
     grid->setColumnStretch(0, 1);
-    grid->addWidget(addCloseButton(QStringLiteral("Sulje")), 1, 1);
+    grid->addWidget(addCloseButton(QStringLiteral("Sulje"), QStringLiteral("Command3")), 1, 1);
 }
 
 }  // namespace kontio

@@ -9,7 +9,7 @@ StatisticsScreen::StatisticsScreen(QWidget* parent) : Screen(QStringLiteral("Kä
     auto* grid = new QGridLayout(this);
     grid->setRowStretch(0, 1);
     grid->setColumnStretch(0, 1);
-    grid->addWidget(addCloseButton(QStringLiteral("Sulje")), 1, 1);
+    grid->addWidget(addCloseButton(QStringLiteral("Sulje"), QStringLiteral("Command2")), 1, 1);
 }
 
 }  // namespace kontio

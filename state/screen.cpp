@@ -42,9 +42,9 @@ void Screen::paintEvent(QPaintEvent*) {
     paintCover(this, background_);
 }
 
-QPushButton* Screen::addCloseButton(const QString& caption) {
+QPushButton* Screen::addCloseButton(const QString& caption, const QString& name) {
     auto* button = new QPushButton(caption, this);
-    button->setObjectName(QStringLiteral("Command1"));
+    button->setObjectName(name);
     connect(button, &QPushButton::clicked, this, [this] { closeScreen(); });
     return button;
 }

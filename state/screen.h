@@ -38,8 +38,10 @@ class Screen : public QWidget {
 
   protected:
     void paintEvent(QPaintEvent* event) override;
-    // Adds the screen's close button ("Takaisin" or "Sulje") at the lower right.
-    QPushButton* addCloseButton(const QString& caption);
+    // Adds the screen's close button ("Takaisin" or "Sulje"), named as the
+    // screen names it ("Command1" on most screens).
+    QPushButton* addCloseButton(const QString& caption,
+                                const QString& name = QStringLiteral("Command1"));
     // Hides the screen and tells the main window.
     virtual void closeScreen();
 

@@ -260,37 +260,55 @@ class ScreenTest : public QObject {
     void everyScreenButtonOpensItsScreenAndItsCloseButtonReturns_data() {
         QTest::addColumn<QString>("button");
         QTest::addColumn<QString>("screen");
+        QTest::addColumn<QString>("closer");
         QTest::addColumn<QString>("close");
         QTest::newRow("Eläimet") << "Command1"
                                  << "Eläimet"
+                                 << "Command1"
                                  << "Takaisin";
         QTest::newRow("Rakennukset") << "Command2"
                                      << "Rakennukset"
+                                     << "Command1"
                                      << "Takaisin";
         QTest::newRow("Tuotteet") << "Command3"
                                   << "Tuotteet"
+                                  << "Command1"
                                   << "Takaisin";
         QTest::newRow("Maa alueet") << "Command5"
                                     << "Pellot"
+                                    << "Command1"
                                     << "Takaisin";
         QTest::newRow("Pankkiasiat") << "Command6"
                                      << "Pankki"
+                                     << "Command1"
                                      << "Sulje";
         QTest::newRow("Tilanne") << "Command7"
                                  << "Tilanne"
+                                 << "Command3"
                                  << "Sulje";
         QTest::newRow("Työvoima") << "Command8"
                                   << "Työvoima"
+                                  << "Command1"
                                   << "Sulje";
+        QTest::newRow("Hevostalli") << "Hepotalli"
+                                    << "Hevostalli"
+                                    << "Command1"
+                                    << "Sulje";
         QTest::newRow("Statistiikka") << "Stat"
                                       << "Käyrät"
+                                      << "Command2"
                                       << "Sulje";
     }
     void everyScreenButtonOpensItsScreenAndItsCloseButtonReturns() {
         QFETCH(QString, button);
         QFETCH(QString, screen);
+        QFETCH(QString, closer);
         QFETCH(QString, close);
         MainWindow* main = startNewGame();
+        // The stable's button shows only with a horse in a built stable.
+        app_->game().state.animals.horses = 1;
+        app_->game().state.buildings.stable = 1;
+        main->refreshDisplay();
         Screen* s = app_->windows().screens.named(screen);
         QVERIFY(s);
         QTest::mouseClick(child<QPushButton>(main, button.toUtf8().constData()), Qt::LeftButton);
@@ -299,9 +317,9 @@ class ScreenTest : public QObject {
         QVERIFY(!s->picture({}).isNull());  // the loader gave it its background
         // Only the statistics screen takes the main window's place.
         QCOMPARE(main->isVisible(), screen != QStringLiteral("Käyrät"));
-        auto* closer = child<QPushButton>(s, "Command1");
-        QCOMPARE(closer->text(), close);
-        QTest::mouseClick(closer, Qt::LeftButton);
+        auto* closeButton = child<QPushButton>(s, closer.toUtf8().constData());
+        QCOMPARE(closeButton->text(), close);
+        QTest::mouseClick(closeButton, Qt::LeftButton);
         QVERIFY(!s->isVisible());
         QVERIFY(main->isVisible());
     }
