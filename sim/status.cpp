@@ -32,8 +32,12 @@ StatusView statusView(const GameState& s) {
 
 GaugeBar gaugeBar(double fill, int h) {
     GaugeBar b;
-    const double height = fill * h / 100.0;
-    b.height = static_cast<int>(std::lround(std::max(0.0, height)));
+    // Anything taller than the frame is cut off, so an overfull store only
+    // needs a bar that reaches well above it; a huge fill must not overflow.
+    const double tallest = 2.0 * std::max(h, 0) + 1.0;
+    const double raw = fill * h / 100.0;
+    const double height = std::isnan(raw) ? 0.0 : std::clamp(raw, 0.0, tallest);
+    b.height = static_cast<int>(std::lround(height));
     b.top = h - b.height;
     return b;
 }
