@@ -15,6 +15,7 @@ CashSignWindow::CashSignWindow(QWidget* parent)
     setWindowTitle(QStringLiteral("Rahatilanteesi"));
     setFixedSize(ui::twips(4200), std::max(ui::twips(375), 28));
     Label1 = new QLabel(QStringLiteral("Käteinen :"), this);
+    Label1->setObjectName(QStringLiteral("Label1"));
     Rahatilaz = new QLabel(this);
     Rahatilaz->setObjectName(QStringLiteral("Rahatilaz"));
     for (QLabel* l : {Label1, Rahatilaz}) {

@@ -73,11 +73,14 @@ StartScreen::StartScreen(Game& game, QWidget* parent)
     form->addWidget(Label2, 1, 0, Qt::AlignTop);
     form->addWidget(lista, 1, 1);
     form->setRowStretch(2, 1);
-    form->addWidget(Viime, 3, 0, 1, 2);
+    // The last game's name stands over the button that continues it.
+    auto* continueColumn = new QVBoxLayout;
+    continueColumn->addWidget(Viime);
+    continueColumn->addWidget(Command2);
     auto* buttons = new QHBoxLayout;
-    buttons->addWidget(Command2);
-    buttons->addWidget(Command1);
-    form->addLayout(buttons, 4, 0, 1, 2);
+    buttons->addLayout(continueColumn);
+    buttons->addWidget(Command1, 0, Qt::AlignBottom);
+    form->addLayout(buttons, 3, 0, 1, 2);
 
     // The loading panel with its progress bar.
     Lataus = new QFrame(this);

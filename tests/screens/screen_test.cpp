@@ -12,6 +12,7 @@
 #include <fstream>
 
 #include "charts/statistics_screen.h"
+#include "sim/cash_sign.h"
 #include "sim/event_window.h"
 #include "sim/main_window.h"
 #include "sim/report_window.h"
@@ -154,6 +155,11 @@ class ScreenTest : public QObject {
         QCOMPARE(child<QPushButton>(start, "Command2")->isEnabled(), enabled);
         QCOMPARE(child<QLabel>(start, "Viime")->text(),
                  enabled ? QStringLiteral("peli.sav") : QString());
+        // The last game's name stands centred over "Jatka tilannetta".
+        const QRect viime = child<QLabel>(start, "Viime")->geometry();
+        const QRect jatka = child<QPushButton>(start, "Command2")->geometry();
+        QVERIFY(viime.bottom() < jatka.top());
+        QVERIFY(qAbs(viime.center().x() - jatka.center().x()) <= 2);
     }
 
     void startScreenOffersTheThreeCareers() {
@@ -191,6 +197,116 @@ class ScreenTest : public QObject {
         QCOMPARE(name->text().size(), 20);
         name->clear();
         QCOMPARE(name->text(), QString());  // an empty name is a name too
+    }
+
+    // The controls as the screens name them: captions (empty: not checked),
+    // tool tips and fonts ("family,b,i"; empty: not checked).
+    void controlsCarryTheirNamesCaptionsTipsAndFonts_data() {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<QString>("control");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("tip");
+        QTest::addColumn<QString>("font");
+        const QString tnrBold = QStringLiteral("Times New Roman,b");
+        const QString tnrBoldItalic = QStringLiteral("Times New Roman,b,i");
+        auto row = [](const char* window, const char* control, const char* text, const char* tip,
+                      const QString& font = {}) {
+            QTest::addRow("%s.%s", window, control)
+                << QString::fromUtf8(window) << QString::fromUtf8(control)
+                << QString::fromUtf8(text) << QString::fromUtf8(tip) << font;
+        };
+        row("Alku", "Label1", "Nimesi :", "", tnrBoldItalic);
+        row("Alku", "Nimesi", "Piippolan Vaari", "", tnrBoldItalic);
+        row("Alku", "Label2", "Valitse tehtävä", "");
+        row("Alku", "Command2", "Jatka tilannetta", "");
+        row("Alku", "Command1", "Aloita uusi tilanne", "");
+        row("Alku", "Texti", "Ladataan uutta tilannetta", "");
+        row("Kontio", "Command1", "Eläimet", "Eläinten osto, myynti ja teurastus", tnrBold);
+        row("Kontio", "Command2", "Rakennukset", "Jalostus rakennukset", tnrBold);
+        row("Kontio", "Command3", "Tuotteet", "Ostettavat ja myytävät tuotteet", tnrBold);
+        row("Kontio", "Command4", "Seuraava päivä", "Päivän kulutus", tnrBold);
+        row("Kontio", "Command5", "Maa alueet", "Metsä ja pelto omistukset", tnrBold);
+        row("Kontio", "Command6", "Pankkiasiat", "Laina ja talletus", tnrBold);
+        row("Kontio", "Command7", "Tilanne", "Tilanteen tallentaminen sekä eläke", tnrBold);
+        row("Kontio", "Command8", "Työvoima", "Työntekijöiden palkkaaminen", tnrBold);
+        row("Kontio", "Hepotalli", "Hevostalli", "Hevosten tulot ja tunnit", tnrBold);
+        row("Kontio", "Stat", "Statistiikka", "Statistiikkaa menestyksestäsi", tnrBold);
+        row("Kontio", "Lopetus", "Lopeta peli", "Lopeta pelaaminen", tnrBold);
+        row("Kontio", "Label2", "Päivämäärä :", "");
+        row("Kontio", "Päiväz", "1", "Päivä");
+        row("Kontio", "Kuukausiz", "6", "Kuukausi");
+        row("Kontio", "Vuosiz", "1980", "Vuosi");
+        row("Kontio", "Vuodenaikaz", "Kesä", "Vuodenaika");
+        row("Kontio", "Label1", "Raha:", "");
+        row("Kontio", "Rahaz", "10000", "Netto Käteinen");
+        row("Kontio", "liikevaihtozz", "Liikevaihto :", "");
+        row("Kontio", "liikevaihtoz", "0", "Kuukauden tämänhetkinen liikevaihto");
+        row("Kontio", "mit1", "", "Siilon koko");
+        row("Kontio", "mittari1", "", "Rehun määrä suhteessa siilon kokoon");
+        row("Kontio", "mit2", "", "Varaston koko");
+        row("Kontio", "Mittari2", "", "Tuotteiden määrä suhteessa varaston kokoon");
+        row("Kontio", "mit3", "", "Navetan koko");
+        row("Kontio", "Mittari3", "", "Eläinten määrä suhteessa navetan kokoon");
+        row("Kontio", "Lista", "", "Ilmoitus lista", QStringLiteral("Tahoma,b"));
+        row("ikkuna", "Tapahtuma", "Tapahtumat", "", tnrBold);
+        row("ikkuna", "Command1", "Sulje", "");
+        row("Raportti", "Command1", "Sulje raportti", "");
+        row("RahaKyltti", "Label1", "Käteinen :", "");
+    }
+    void controlsCarryTheirNamesCaptionsTipsAndFonts() {
+        QFETCH(QString, window);
+        QFETCH(QString, control);
+        QFETCH(QString, text);
+        QFETCH(QString, tip);
+        QFETCH(QString, font);
+        QWidget* w = nullptr;
+        if (window == QStringLiteral("Alku")) {
+            w = startApp().windows().start;
+        } else {
+            startNewGame();
+            const Windows& all = app_->windows();
+            for (QWidget* candidate :
+                 std::initializer_list<QWidget*>{all.main, all.event, all.report, all.cashSign})
+                if (candidate->objectName() == window) w = candidate;
+        }
+        QVERIFY(w);
+        QWidget* c = child<QWidget>(w, control.toUtf8().constData());
+        if (!text.isEmpty()) {
+            QString shown;
+            if (auto* l = qobject_cast<QLabel*>(c)) shown = l->text();
+            if (auto* b = qobject_cast<QAbstractButton*>(c)) shown = b->text();
+            if (auto* e = qobject_cast<QLineEdit*>(c)) shown = e->text();
+            QCOMPARE(shown, text);
+        }
+        QCOMPARE(c->toolTip(), tip);
+        if (!font.isEmpty()) {
+            const QStringList parts = font.split(QLatin1Char(','));
+            QCOMPARE(c->font().family(), parts[0]);
+            QCOMPARE(c->font().bold(), parts.contains(QStringLiteral("b")));
+            QCOMPARE(c->font().italic(), parts.contains(QStringLiteral("i")));
+        }
+    }
+
+    void windowsCarryTheirCaptions() {
+        startNewGame();
+        QCOMPARE(app_->windows().report->windowTitle(), QStringLiteral("KuukausiRaportti"));
+        QCOMPARE(app_->windows().cashSign->windowTitle(), QStringLiteral("Rahatilanteesi"));
+        QVERIFY(!app_->windows().event->isVisible());
+        QVERIFY(!app_->windows().report->isVisible());
+        QVERIFY(!app_->windows().cashSign->isVisible());
+    }
+
+    void cashSignAppearsAtTheTopRightWithTheCash() {
+        MainWindow* main = startNewGame();
+        CashSignWindow* sign = app_->windows().cashSign;
+        app_->game().state.cash = 2510.5f;
+        app_->game().host.refreshCashSign();
+        QVERIFY(sign->isVisible());
+        QCOMPARE(sign->cashText(), QStringLiteral("2510.5"));
+        QCOMPARE(sign->pos(), QPoint(main->width() - sign->width(), 0));
+        app_->game().state.cash = -40;
+        app_->game().host.refreshCashSign();
+        QCOMPARE(sign->cashText(), QStringLiteral("-40"));
     }
 
     void newGameOpensTheMainWindowOnTheFirstOfJune() {
