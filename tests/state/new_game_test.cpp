@@ -9,18 +9,32 @@ namespace kontio {
 namespace {
 
 class RecordingLoader final : public LoaderView {
-public:
+  public:
     int steps = 0;
     std::vector<std::string> texts;
     bool drawTimerStopped = false, finished = false;
-    void progressStep() override { ++steps; }
-    void setLoaderText(std::string_view t) override { texts.emplace_back(t); }
-    void stopDrawTimer() override { drawTimerStopped = true; }
-    void finish() override { finished = true; }
+    // Everything the panel was told, in order: "step", the texts, "stop", "finish".
+    std::vector<std::string> log;
+    void progressStep() override {
+        ++steps;
+        log.emplace_back("step");
+    }
+    void setLoaderText(std::string_view t) override {
+        texts.emplace_back(t);
+        log.emplace_back(t);
+    }
+    void stopDrawTimer() override {
+        drawTimerStopped = true;
+        log.emplace_back("stop");
+    }
+    void finish() override {
+        finished = true;
+        log.emplace_back("finish");
+    }
 };
 
 class NewGame : public ::testing::Test {
-protected:
+  protected:
     void run(std::string_view name, std::string_view mode = "Vapaa") {
         // Ten offsets are drawn: Maito .. Juusto.
         random.add({0.0, 0.124, 0.125, 0.374, 0.375, 0.5, 0.625, 0.874, 0.875, 0.999});
@@ -74,8 +88,11 @@ TEST_F(NewGame, OnlyTheExactBonusNameStartsWithAMillion) {
         const char* name;
         float cash;
     };
-    for (Case c : {Case{"Kultapata", 1000000.0f}, {"kultapata", 10000.0f},
-                   {"KULTAPATA", 10000.0f}, {"Kultapata ", 10000.0f}, {"", 10000.0f}}) {
+    for (Case c : {Case{"Kultapata", 1000000.0f},
+                   {"kultapata", 10000.0f},
+                   {"KULTAPATA", 10000.0f},
+                   {"Kultapata ", 10000.0f},
+                   {"", 10000.0f}}) {
         testing::FakeHost h;
         testing::ScriptedRandom r{0, 0, 0, 0, 0, 0, 0, 0, 0, 0};
         Game g{r, h};
@@ -102,13 +119,29 @@ TEST_F(NewGame, MakesTwentyOneProgressStepsWithItsTexts) {
                                         "Ladataan taustakuvat", "Avataan uusi tilanne"}));
     EXPECT_TRUE(loader.drawTimerStopped);
     EXPECT_TRUE(loader.finished);
+    // The texts between the bar's steps, in the loader's order: the picture
+    // text stands before the step that opens the pictures and one step follows each.
+    std::vector<std::string> want{"step",
+                                  "Ladataan alkumääreitä",
+                                  "stop",
+                                  "step",
+                                  "step",
+                                  "Ladataan pörssikurssit",
+                                  "Ladataan taustakuvat",
+                                  "step"};
+    for (int picture = 0; picture < 17; ++picture) want.emplace_back("step");
+    want.emplace_back("Avataan uusi tilanne");
+    want.emplace_back("finish");
+    EXPECT_EQ(loader.log, want);
 }
 
 TEST_F(NewGame, LoadsTheSeventeenPicturesInOrder) {
     run("x");
     ASSERT_EQ(host.pictures.size(), 17u);
-    EXPECT_EQ(host.pictures.front(), (std::pair<std::string, std::string>{"Kontio", "\\Kuvat\\Kesä.jpg"}));
-    EXPECT_EQ(host.pictures.back(), (std::pair<std::string, std::string>{"Käyrät", "\\Kuvat\\Käyrät.jpg"}));
+    EXPECT_EQ(host.pictures.front(),
+              (std::pair<std::string, std::string>{"Kontio", "\\Kuvat\\Kesä.jpg"}));
+    EXPECT_EQ(host.pictures.back(),
+              (std::pair<std::string, std::string>{"Käyrät", "\\Kuvat\\Käyrät.jpg"}));
 }
 
 TEST_F(NewGame, AMissingPictureIsReportedAndTheLoaderGoesOn) {
