@@ -61,8 +61,10 @@ void endMonth(Game& game) {
         trap(game, [&] { loadPicture(game, "Kontio", seasonPicture(season)); });
     }
     trap(game, [&] { computeMotivation(game); });
-    breedAnimals(game);
-    settleMonth(game);
+    // Breeding and the accounts trap each of their statements themselves; the
+    // outer trap only keeps a fault that slips past them from ending the day.
+    trap(game, [&] { breedAnimals(game); });
+    trap(game, [&] { settleMonth(game); });
 }
 
 }  // namespace
