@@ -1,16 +1,16 @@
 // Kontio: starts the game on its start screen.
-#include <QApplication>
 #include <QDir>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QTranslator>
 
 #include "state/app.h"
+#include "state/game_application.h"
 #include "state/installation.h"
 #include "state/ui_support.h"
 
 int main(int argc, char** argv) {
-    QApplication app(argc, argv);
+    kontio::GameApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Kontio"));
 
     // Qt's own dialogs speak Finnish too.
@@ -23,6 +23,7 @@ int main(int argc, char** argv) {
     const kontio::Installation install(
         kontio::pathFromUtf8(kontio::ui::fromQ(QApplication::applicationDirPath())));
     kontio::App game(install);
+    app.setGame(&game.game());
     game.start();
     return QApplication::exec();
 }

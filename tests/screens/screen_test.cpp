@@ -17,6 +17,8 @@
 #include "sim/main_window.h"
 #include "sim/report_window.h"
 #include "state/app.h"
+#include "state/fault.h"
+#include "state/game_application.h"
 #include "state/new_game.h"
 #include "state/screen.h"
 #include "state/start_screen.h"
@@ -25,6 +27,8 @@
 using namespace kontio;
 
 namespace {
+
+GameApplication* gameApplication = nullptr;
 
 // Every draw is one half: no wage unrest, no event day, no crash in a month.
 class HalfRandom final : public RandomSource {
@@ -114,6 +118,7 @@ class ScreenTest : public QObject {
         random_ = std::make_unique<HalfRandom>();
         app_ = std::make_unique<App>(Installation(pathFromUtf8(ui::fromQ(dir_->path()))),
                                      random_.get());
+        gameApplication->setGame(&app_->game());
         app_->start();
         return *app_;
     }
@@ -132,6 +137,7 @@ class ScreenTest : public QObject {
 
   private slots:
     void cleanup() {
+        gameApplication->setGame(nullptr);
         app_.reset();
         dir_.reset();
     }
@@ -528,6 +534,18 @@ class ScreenTest : public QObject {
         QVERIFY(text.contains(QStringLiteral("vikanro.53")));
     }
 
+    void aFaultEscapingAWindowIsExplainedAndTheGameGoesOn() {
+        MainWindow* main = startNewGame();
+        QPushButton faulty(QStringLiteral("vika"), main);
+        QObject::connect(&faulty, &QPushButton::clicked, [] { raiseFault(faults::TypeMismatch); });
+        QString asked;
+        answerNextBox(QMessageBox::Yes, &asked);
+        QTest::mouseClick(&faulty, Qt::LeftButton);
+        QVERIFY(asked.contains(QStringLiteral("vikanro.13")));
+        QCOMPARE(app_->game().state.faultCount, 1);
+        QVERIFY(main->isVisible());
+    }
+
   private:
     static void handleFaultForTest(App& app);
 };
@@ -538,5 +556,10 @@ void ScreenTest::handleFaultForTest(App& app) {
     handleFault(app.game(), Fault(53));
 }
 
-QTEST_MAIN(ScreenTest)
+int main(int argc, char** argv) {
+    GameApplication app(argc, argv);
+    gameApplication = &app;
+    ScreenTest test;
+    return QTest::qExec(&test, argc, argv);
+}
 #include "screen_test.moc"
