@@ -226,7 +226,7 @@ PictureButton* MainWindow::makeButton(const char* name, const QString& caption,
     b->setToolTip(tip);
     b->setMouseTracking(true);
     b->installEventFilter(this);
-    b->setMinimumWidth(ui::twips(1500));
+    b->setMinimumWidth(ui::twips(1100));
     return b;
 }
 
