@@ -1,6 +1,7 @@
 // The common frame of the game's screens.
 #include "state/screen.h"
 
+#include <QGridLayout>
 #include <QPainter>
 #include <QPalette>
 
@@ -47,6 +48,13 @@ QPushButton* Screen::addCloseButton(const QString& caption, const QString& name)
     button->setObjectName(name);
     connect(button, &QPushButton::clicked, this, [this] { closeScreen(); });
     return button;
+}
+
+void Screen::layOutCloseButtonOnly(const QString& caption, const QString& name) {
+    auto* grid = new QGridLayout(this);
+    grid->setRowStretch(0, 1);
+    grid->setColumnStretch(0, 1);
+    grid->addWidget(addCloseButton(caption, name), 1, 1);
 }
 
 void Screen::closeScreen() {

@@ -42,6 +42,9 @@ class Screen : public QWidget {
     // screen names it ("Command1" on most screens).
     QPushButton* addCloseButton(const QString& caption,
                                 const QString& name = QStringLiteral("Command1"));
+    // Lays the screen out with only its close button, at the lower right.
+    void layOutCloseButtonOnly(const QString& caption,
+                               const QString& name = QStringLiteral("Command1"));
     // Hides the screen and tells the main window.
     virtual void closeScreen();
 
