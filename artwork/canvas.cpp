@@ -314,6 +314,19 @@ void paintFurrows(QPainter& p, const QPolygonF& area, QPointF vanishing, int row
     p.restore();
 }
 
+void paintStraw(QPainter& p, Dice& dice, const QRectF& area, int count, double minLength,
+                double maxLength, const QColor& light, const QColor& dark) {
+    p.save();
+    for (int i = 0; i < count; ++i) {
+        const QPointF a(dice.between(area.left(), area.right()),
+                        dice.between(area.top(), area.bottom()));
+        const double ang = dice.between(0, 6.28), len = dice.between(minLength, maxLength);
+        p.setPen(QPen(mix(light, dark, dice.between(0, 1)), 2));
+        p.drawLine(a, a + QPointF(std::cos(ang) * len, std::sin(ang) * len * 0.4));
+    }
+    p.restore();
+}
+
 void paintGrassTufts(QPainter& p, Dice& dice, const QRectF& area, int count, const QColor& colour) {
     p.save();
     for (int i = 0; i < count; ++i) {

@@ -56,6 +56,9 @@ void paintForest(QPainter& p, Dice& dice, double x0, double x1, double baseY, do
 // Furrows of a field drawn inside the polygon, running towards the vanishing point.
 void paintFurrows(QPainter& p, const QPolygonF& area, QPointF vanishing, int rows,
                   const QColor& ground, const QColor& furrow);
+// Loose straws scattered over an area, coloured between two colours.
+void paintStraw(QPainter& p, Dice& dice, const QRectF& area, int count, double minLength,
+                double maxLength, const QColor& light, const QColor& dark);
 void paintGrassTufts(QPainter& p, Dice& dice, const QRectF& area, int count, const QColor& colour);
 void paintFlowers(QPainter& p, Dice& dice, const QRectF& area, int count,
                   std::initializer_list<QColor> colours);

@@ -91,14 +91,8 @@ void paintHen(QPainter& p, const QRectF& r, Dice& dice) {
     paintYard(p, r, dice, 0.45, QColor(120, 160, 60));
     const double W = r.width(), H = r.height();
     // Straw scattered over the yard.
-    p.save();
-    for (int i = 0; i < 260; ++i) {
-        const QPointF a(dice.between(0, W), dice.between(H * 0.55, H));
-        const double ang = dice.between(0, 6.28), len = dice.between(6, 18);
-        p.setPen(QPen(mix(QColor(220, 190, 100), QColor(190, 150, 70), dice.between(0, 1)), 2));
-        p.drawLine(a, a + QPointF(std::cos(ang) * len, std::sin(ang) * len * 0.4));
-    }
-    p.restore();
+    paintStraw(p, dice, QRectF(0, H * 0.55, W, H * 0.45), 260, 6, 18, QColor(220, 190, 100),
+               QColor(190, 150, 70));
     paintEmojiOnGround(p, QStringLiteral("🐓"), QRectF(W * 0.1, H * 0.2, W * 0.62, H * 0.72));
     paintEmojiOnGround(p, QStringLiteral("🐤"), QRectF(W * 0.7, H * 0.7, W * 0.14, H * 0.18), true);
     paintEmojiOnGround(p, QStringLiteral("🥚"), QRectF(W * 0.84, H * 0.78, W * 0.09, H * 0.12));

@@ -660,14 +660,8 @@ void paintDisease(QPainter& p, const QRectF& r, Dice& dice) {
     paintRoom(p, r, QColor(120, 100, 80), QColor(140, 120, 80), 0.62);
     paintBoards(p, QRectF(0, 0, W, H * 0.62), QColor(110, 90, 70));
     // Straw on the floor of the barn.
-    p.save();
-    for (int i = 0; i < 300; ++i) {
-        const QPointF a(dice.between(0, W), dice.between(H * 0.64, H));
-        const double ang = dice.between(0, 6.28), len = dice.between(8, 24);
-        p.setPen(QPen(mix(QColor(210, 180, 100), QColor(170, 140, 70), dice.between(0, 1)), 2));
-        p.drawLine(a, a + QPointF(std::cos(ang) * len, std::sin(ang) * len * 0.4));
-    }
-    p.restore();
+    paintStraw(p, dice, QRectF(0, H * 0.64, W, H * 0.36), 300, 8, 24, QColor(210, 180, 100),
+               QColor(170, 140, 70));
     paintEmojiOnGround(p, QStringLiteral("🐄"), QRectF(W * 0.08, H * 0.3, W * 0.5, H * 0.56));
     paintEmojiOnGround(p, QStringLiteral("🐖"), QRectF(W * 0.58, H * 0.56, W * 0.26, H * 0.3), true);
     paintEmoji(p, QStringLiteral("🤒"), QRectF(W * 0.72, H * 0.08, W * 0.22, H * 0.26));
