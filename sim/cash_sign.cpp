@@ -26,10 +26,7 @@ CashSignWindow::CashSignWindow(QWidget* parent)
     layout->setContentsMargins(8, 0, 8, 0);
     layout->addWidget(Label1);
     layout->addWidget(Rahatilaz, 1);
-    setAutoFillBackground(true);
-    QPalette pal = palette();
-    pal.setColor(QPalette::Window, QColor(60, 40, 20));
-    setPalette(pal);
+    ui::fillBackground(this, QColor(60, 40, 20));
 }
 
 void CashSignWindow::setBackground(const QPixmap& picture) {

@@ -46,10 +46,7 @@ Gauge::Gauge(const QString& frameName, const QString& barName, const QColor& col
     bar_ = new QWidget(this);
     bar_->setObjectName(barName);
     bar_->setToolTip(barTip);
-    bar_->setAutoFillBackground(true);
-    QPalette pal = bar_->palette();
-    pal.setColor(QPalette::Window, colour);
-    bar_->setPalette(pal);
+    ui::fillBackground(bar_, colour);
     setMinimumSize(ui::twips(500), ui::twips(1800));
 }
 
@@ -74,10 +71,7 @@ MainWindow::MainWindow(Game& game, const ScreenSet& screens, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::FramelessWindowHint), game_(game), screens_(screens) {
     setObjectName(QStringLiteral("Kontio"));
     setWindowTitle(QStringLiteral("Kontio"));
-    setAutoFillBackground(true);
-    QPalette pal = palette();
-    pal.setColor(QPalette::Window, Qt::black);
-    setPalette(pal);
+    ui::fillBackground(this, Qt::black);
     setMouseTracking(true);
 
     Command1 = makeButton("Command1", "Eläimet", "Eläinten osto, myynti ja teurastus");

@@ -13,10 +13,7 @@ Screen::Screen(const QString& name, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::FramelessWindowHint) {
     setObjectName(name);
     setWindowTitle(name);
-    setAutoFillBackground(true);
-    QPalette pal = palette();
-    pal.setColor(QPalette::Window, Qt::black);
-    setPalette(pal);
+    ui::fillBackground(this, Qt::black);
 }
 
 void Screen::setPicture(std::string_view control, const QPixmap& picture) {

@@ -23,10 +23,7 @@ StartScreen::StartScreen(Game& game, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::FramelessWindowHint), game_(game) {
     setObjectName(QStringLiteral("Alku"));
     setWindowTitle(QStringLiteral("Kontio"));
-    setAutoFillBackground(true);
-    QPalette pal = palette();
-    pal.setColor(QPalette::Window, Qt::black);
-    setPalette(pal);
+    ui::fillBackground(this, Qt::black);
 
     const QString serif = QStringLiteral("Times New Roman");
     const QString text = QStringLiteral("color: rgb(255,248,225); background: transparent;");
@@ -90,17 +87,11 @@ StartScreen::StartScreen(Game& game, QWidget* parent)
         "#Lataus { background: rgb(200,200,200); border: 2px solid rgb(90,90,90); }"));
     Picture2 = new QWidget(Lataus);
     Picture2->setObjectName(QStringLiteral("Picture2"));
-    Picture2->setAutoFillBackground(true);
-    QPalette black = Picture2->palette();
-    black.setColor(QPalette::Window, Qt::black);
-    Picture2->setPalette(black);
+    ui::fillBackground(Picture2, Qt::black);
     Picture2->setGeometry(ui::twips(337), ui::twips(600), ui::twips(3135), ui::twips(495));
     palkki = new QWidget(Picture2);
     palkki->setObjectName(QStringLiteral("palkki"));
-    palkki->setAutoFillBackground(true);
-    QPalette green = palkki->palette();
-    green.setColor(QPalette::Window, QColor(40, 170, 60));
-    palkki->setPalette(green);
+    ui::fillBackground(palkki, QColor(40, 170, 60));
     Texti = new QLabel(QStringLiteral("Ladataan uutta tilannetta"), Lataus);
     Texti->setObjectName(QStringLiteral("Texti"));
     Texti->setAlignment(Qt::AlignCenter);

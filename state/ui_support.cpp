@@ -73,6 +73,13 @@ bool askYesNo(QWidget* parent, const QString& title, const QString& text, Icon i
     return box.exec() == QMessageBox::Yes;
 }
 
+void fillBackground(QWidget* w, const QColor& colour) {
+    w->setAutoFillBackground(true);
+    QPalette pal = w->palette();
+    pal.setColor(QPalette::Window, colour);
+    w->setPalette(pal);
+}
+
 void showFullScreenWindow(QWidget* w) {
     if (const QScreen* screen = QGuiApplication::primaryScreen())
         w->setGeometry(screen->availableGeometry());

@@ -43,6 +43,9 @@ void showMessage(QWidget* parent, const QString& text);
 // A Yes/No question with Finnish buttons; true for "Kyllä".
 bool askYesNo(QWidget* parent, const QString& title, const QString& text, Icon icon);
 
+// Fills a widget's background with one colour.
+void fillBackground(QWidget* w, const QColor& colour);
+
 // Gives a window the whole screen, even where no window manager maximises it.
 void showFullScreenWindow(QWidget* w);
 
