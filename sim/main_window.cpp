@@ -172,36 +172,29 @@ MainWindow::MainWindow(Game& game, const ScreenSet& screens, QWidget* parent)
     root->addSpacing(ui::twips(200));
     root->addLayout(row);
 
-    connect(Command1, &QPushButton::clicked, this,
-            [this] { openScreen(static_cast<Screen*>(screens_.animals)); });
-    connect(Command2, &QPushButton::clicked, this,
-            [this] { openScreen(static_cast<Screen*>(screens_.buildings)); });
+    connect(Command1, &QPushButton::clicked, this, [this] { openScreen(screens_.animals); });
+    connect(Command2, &QPushButton::clicked, this, [this] { openScreen(screens_.buildings); });
     connect(Command3, &QPushButton::clicked, this, [this] {
-        openScreen(static_cast<Screen*>(screens_.products));
+        openScreen(screens_.products);
         setBasePrices(game_.state);
     });
     connect(Command4, &QPushButton::clicked, this, [this] { advanceDay(game_); });
-    connect(Command5, &QPushButton::clicked, this,
-            [this] { openScreen(static_cast<Screen*>(screens_.land)); });
-    connect(Command6, &QPushButton::clicked, this,
-            [this] { openScreen(static_cast<Screen*>(screens_.bank)); });
-    connect(Command7, &QPushButton::clicked, this,
-            [this] { openScreen(static_cast<Screen*>(screens_.situation)); });
-    connect(Command8, &QPushButton::clicked, this,
-            [this] { openScreen(static_cast<Screen*>(screens_.workforce)); });
-    connect(Hepotalli, &QPushButton::clicked, this,
-            [this] { openScreen(static_cast<Screen*>(screens_.stable)); });
+    connect(Command5, &QPushButton::clicked, this, [this] { openScreen(screens_.land); });
+    connect(Command6, &QPushButton::clicked, this, [this] { openScreen(screens_.bank); });
+    connect(Command7, &QPushButton::clicked, this, [this] { openScreen(screens_.situation); });
+    connect(Command8, &QPushButton::clicked, this, [this] { openScreen(screens_.workforce); });
+    connect(Hepotalli, &QPushButton::clicked, this, [this] { openScreen(screens_.stable); });
     connect(Stat, &QPushButton::clicked, this, [this] {
         // Only the statistics screen takes the main window's place.
         hide();
-        openScreen(static_cast<Screen*>(screens_.statistics));
+        openScreen(screens_.statistics);
     });
     connect(Lopetus, &QPushButton::clicked, this, [this] { quitGame(game_); });
 
     for (Screen* s : screens_.all()) {
         if (!s) continue;
         connect(s, &Screen::closed, this, [this, s] {
-            if (static_cast<Screen*>(screens_.statistics) == s) ui::showFullScreenWindow(this);
+            if (screens_.statistics == s) ui::showFullScreenWindow(this);
             focusNextDay();
         });
     }
@@ -247,7 +240,10 @@ void MainWindow::paintEvent(QPaintEvent*) {
 }
 
 void MainWindow::refreshStatus() {
-    const StatusView v = statusView(game_.state);
+    showStatus(statusView(game_.state));
+}
+
+void MainWindow::showStatus(const StatusView& v) {
     Rahaz->setText(ui::toQ(v.cash));
     Paivaz->setText(ui::toQ(v.day));
     Kuukausiz->setText(ui::toQ(v.month));
@@ -259,10 +255,10 @@ void MainWindow::refreshStatus() {
 }
 
 void MainWindow::refreshDisplay() {
-    refreshStatus();
+    const StatusView v = statusView(game_.state);
+    showStatus(v);
     for (Screen* s : screens_.all())
         if (s) s->refreshLabels();
-    const StatusView v = statusView(game_.state);
     Hepotalli->setVisible(v.showStable);
     liikevaihtoz->setVisible(v.showTurnover);
     liikevaihtozz->setVisible(v.showTurnover);

@@ -9,6 +9,7 @@
 #include <array>
 #include <vector>
 
+#include "sim/status.h"
 #include "state/game.h"
 #include "state/picture_button.h"
 
@@ -87,6 +88,7 @@ class MainWindow final : public QWidget {
     PictureButton* makeButton(const char* name, const QString& caption, const QString& tip);
     QLabel* makeLabel(const char* name, const QString& text, const QString& tip = {});
     void openScreen(Screen* screen);
+    void showStatus(const StatusView& v);
     void hoverButton(PictureButton* hovered);
 
     Game& game_;
