@@ -1,0 +1,236 @@
+// Windows as the player sees them, and the checks every player action passes.
+#include "state/screen_model.h"
+
+#include <algorithm>
+
+namespace kontio {
+
+std::string_view kindName(ControlKind kind) {
+    switch (kind) {
+        case ControlKind::Button:
+            return "button";
+        case ControlKind::Label:
+            return "label";
+        case ControlKind::TextBox:
+            return "text box";
+        case ControlKind::CheckBox:
+            return "check box";
+        case ControlKind::ScrollBar:
+            return "scroll bar";
+        case ControlKind::List:
+            return "list";
+        case ControlKind::Picture:
+            return "picture";
+    }
+    return "control";
+}
+
+ScreenModel::ScreenModel(Game& game, std::string name) : game(game), name_(std::move(name)) {}
+
+Control* ScreenModel::find(std::string_view control) {
+    for (Control& c : controls_)
+        if (c.name == control) return &c;
+    return nullptr;
+}
+
+const Control* ScreenModel::find(std::string_view control) const {
+    for (const Control& c : controls_)
+        if (c.name == control) return &c;
+    return nullptr;
+}
+
+Control& ScreenModel::at(std::string_view control) {
+    if (Control* c = find(control)) return *c;
+    throw ScreenError("the window " + name_ + " has no control " + std::string(control));
+}
+
+Control& ScreenModel::add(Control c) {
+    controls_.push_back(std::move(c));
+    return controls_.back();
+}
+
+Control& ScreenModel::button(std::string name, std::string caption, std::function<void()> onClick) {
+    Control c;
+    c.name = std::move(name);
+    c.kind = ControlKind::Button;
+    c.text = std::move(caption);
+    c.onClick = std::move(onClick);
+    return add(std::move(c));
+}
+
+Control& ScreenModel::label(std::string name, std::string caption) {
+    Control c;
+    c.name = std::move(name);
+    c.kind = ControlKind::Label;
+    c.text = std::move(caption);
+    return add(std::move(c));
+}
+
+ScreenModels& ScreenModel::screens() {
+    if (!all_) throw ScreenError("the window " + name_ + " is not one of the game's windows");
+    return *all_;
+}
+
+bool ScreenModel::reachable(const Control& c) const {
+    if (!visible || !enabled || !c.visible || !c.enabled) return false;
+    // Panels may lie in panels; a name that loops or is missing is unreachable.
+    std::string_view panel = c.panel;
+    for (std::size_t depth = 0; !panel.empty(); ++depth) {
+        const Control* p = find(panel);
+        if (!p || !p->visible || !p->enabled || depth > controls_.size()) return false;
+        panel = p->panel;
+    }
+    return true;
+}
+
+Control& ScreenModel::reach(std::string_view control, std::string_view action) {
+    Control& c = at(control);
+    if (!visible) throw ScreenError("the window " + name_ + " is not shown");
+    if (!enabled) throw ScreenError("the window " + name_ + " is disabled");
+    if (!reachable(c)) {
+        const std::string state = !c.visible   ? "hidden"
+                                  : !c.enabled ? "disabled"
+                                               : "in a hidden panel";
+        throw ScreenError("cannot " + std::string(action) + " " + c.name + " of " + name_ +
+                          ": it is " + state);
+    }
+    return c;
+}
+
+void ScreenModel::click(std::string_view control) {
+    Control& c = reach(control, "click");
+    if (c.kind != ControlKind::Button && !c.onClick)
+        throw ScreenError(c.name + " of " + name_ + " is a " + std::string(kindName(c.kind)) +
+                          " that does nothing when clicked");
+    if (c.onClick) c.onClick();
+}
+
+void ScreenModel::type(std::string_view control, std::string_view text) {
+    Control& c = reach(control, "type into");
+    if (c.kind != ControlKind::TextBox)
+        throw ScreenError(c.name + " of " + name_ + " is a " + std::string(kindName(c.kind)) +
+                          ", not a text box");
+    std::string kept = c.maxLength > 0
+                           ? firstCharacters(text, static_cast<std::size_t>(c.maxLength))
+                           : std::string(text);
+    setText(c, std::move(kept));
+}
+
+void ScreenModel::tick(std::string_view control, bool on) {
+    Control& c = reach(control, "tick");
+    if (c.kind != ControlKind::CheckBox)
+        throw ScreenError(c.name + " of " + name_ + " is a " + std::string(kindName(c.kind)) +
+                          ", not a check box");
+    setChecked(c, on);
+}
+
+void ScreenModel::scroll(std::string_view control, int value) {
+    Control& c = reach(control, "move");
+    if (c.kind != ControlKind::ScrollBar)
+        throw ScreenError(c.name + " of " + name_ + " is a " + std::string(kindName(c.kind)) +
+                          ", not a scroll bar");
+    if (value < c.min || value > c.max)
+        throw ScreenError("the scroll bar " + c.name + " goes from " + std::to_string(c.min) +
+                          " to " + std::to_string(c.max));
+    setValue(c, value);
+}
+
+void ScreenModel::select(std::string_view control, std::string_view item) {
+    Control& c = reach(control, "choose from");
+    if (c.kind != ControlKind::List)
+        throw ScreenError(c.name + " of " + name_ + " is a " + std::string(kindName(c.kind)) +
+                          ", not a list");
+    const auto it = std::find(c.items.begin(), c.items.end(), item);
+    if (it == c.items.end())
+        throw ScreenError("the list " + c.name + " has no item \"" + std::string(item) + "\"");
+    c.selected = static_cast<int>(it - c.items.begin());
+    if (c.onChange) c.onChange();
+}
+
+void ScreenModel::selectIndex(std::string_view control, int index) {
+    Control& c = reach(control, "choose from");
+    if (c.kind != ControlKind::List)
+        throw ScreenError(c.name + " of " + name_ + " is a " + std::string(kindName(c.kind)) +
+                          ", not a list");
+    if (index < 0 || index >= static_cast<int>(c.items.size()))
+        throw ScreenError("the list " + c.name + " has " + std::to_string(c.items.size()) +
+                          " items");
+    c.selected = index;
+    if (c.onChange) c.onChange();
+}
+
+void ScreenModel::hover(std::string_view control) {
+    Control& c = reach(control, "point at");
+    if (c.onHover) c.onHover();
+}
+
+void ScreenModel::setValue(Control& c, int value) {
+    c.value = value;
+    if (c.onChange) c.onChange();
+}
+
+void ScreenModel::setChecked(Control& c, bool on) {
+    c.checked = on;
+    if (c.onChange) c.onChange();
+}
+
+void ScreenModel::setText(Control& c, std::string text) {
+    c.text = std::move(text);
+    if (c.onChange) c.onChange();
+}
+
+void ScreenModel::ensureLoaded() {
+    if (loaded_) return;
+    loaded_ = true;
+    load();
+}
+
+void ScreenModel::open() {
+    ensureLoaded();
+    visible = true;
+    prepare();
+}
+
+void ScreenModel::close() {
+    visible = false;
+}
+
+void ScreenModels::add(ScreenModel& model) {
+    if (find(model.name())) throw ScreenError("two windows are named " + model.name());
+    all_.push_back(&model);
+    model.attach(*this);
+}
+
+ScreenModel* ScreenModels::find(std::string_view name) const {
+    for (ScreenModel* m : all_)
+        if (m->name() == name) return m;
+    return nullptr;
+}
+
+ScreenModel& ScreenModels::at(std::string_view name) const {
+    if (ScreenModel* m = find(name)) return *m;
+    throw ScreenError("the game has no window " + std::string(name));
+}
+
+void ScreenModels::refreshLabels() const {
+    for (ScreenModel* m : all_) m->refreshLabels();
+}
+
+std::size_t characterCount(std::string_view utf8) {
+    return static_cast<std::size_t>(std::count_if(utf8.begin(), utf8.end(), [](char ch) {
+        return (static_cast<unsigned char>(ch) & 0xC0) != 0x80;
+    }));
+}
+
+std::string firstCharacters(std::string_view utf8, std::size_t n) {
+    std::size_t chars = 0;
+    for (std::size_t i = 0; i < utf8.size(); ++i) {
+        if ((static_cast<unsigned char>(utf8[i]) & 0xC0) != 0x80) {
+            if (chars == n) return std::string(utf8.substr(0, i));
+            ++chars;
+        }
+    }
+    return std::string(utf8);
+}
+
+}  // namespace kontio

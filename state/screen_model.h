@@ -1,0 +1,170 @@
+// What a player sees of a window, without Qt: its controls by name, each with
+// its caption, visibility, state and picture, and its event handlers. The Qt
+// windows copy these controls into their widgets; the headless player reads
+// and drives them by the same names.
+#pragma once
+
+#include <cstdint>
+#include <deque>
+#include <functional>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace kontio {
+
+class Game;
+class ScreenModels;
+
+enum class ControlKind : std::uint8_t {
+    Button,     // a push button, usually with a picture
+    Label,      // a caption or a number
+    TextBox,    // a box the player types into
+    CheckBox,   // a box the player ticks
+    ScrollBar,  // a horizontal scroll bar with a whole-number value
+    List,       // a list box of text items
+    Picture,    // a picture box or an image; also a panel that holds other controls
+};
+
+std::string_view kindName(ControlKind kind);
+
+struct Control {
+    std::string name;
+    ControlKind kind = ControlKind::Label;
+    // The caption of a button, label, check box or panel; the text of a text box.
+    std::string text;
+    bool visible = true;
+    bool enabled = true;
+    // Check boxes.
+    bool checked = false;
+    // Scroll bars: the value and its range.
+    int value = 0, min = 0, max = 0;
+    // List boxes: the items and the chosen one (-1 for none).
+    std::vector<std::string> items;
+    int selected = -1;
+    // The picture shown, as the game names its file ("\Kuvat\Lehmä.jpg"); empty for none.
+    std::string picture;
+    std::string tip;
+    // The panel the control lies in (a Picture control of the same screen); empty
+    // when it lies on the screen itself.
+    std::string panel;
+    // Text boxes: the most characters they take; 0 for no limit.
+    int maxLength = 0;
+
+    // Handlers. onClick: a button, picture or label clicked. onChange: a text box
+    // typed into, a check box ticked, a scroll bar moved (also when the program
+    // moves it), a list item chosen. onHover: the mouse moved over the control.
+    std::function<void()> onClick;
+    std::function<void()> onChange;
+    std::function<void()> onHover;
+};
+
+// A player action that the window cannot take (no such control, hidden,
+// disabled, of the wrong kind). Nothing has changed when it is thrown.
+class ScreenError : public std::runtime_error {
+  public:
+    using std::runtime_error::runtime_error;
+};
+
+class ScreenModel {
+  public:
+    ScreenModel(Game& game, std::string name);
+    virtual ~ScreenModel() = default;
+    ScreenModel(const ScreenModel&) = delete;
+    ScreenModel& operator=(const ScreenModel&) = delete;
+
+    // The window's name in the game ("Pankki").
+    const std::string& name() const { return name_; }
+    // The controls in the order the window lists them.
+    const std::deque<Control>& controls() const { return controls_; }
+    Control* find(std::string_view control);
+    const Control* find(std::string_view control) const;
+    // The control of a name; a ScreenError when the window has none.
+    Control& at(std::string_view control);
+
+    // Whether the window is shown, and whether it takes input.
+    bool visible = false;
+    bool enabled = true;
+    // The window's background picture.
+    std::string background;
+
+    // The player's actions, by control name. Each checks first that the player
+    // can reach the control (the window is shown and enabled, the control and
+    // every panel it lies in are visible, and it is enabled and of a kind that
+    // takes the action), and throws a ScreenError with nothing changed when not.
+    void click(std::string_view control);
+    void type(std::string_view control, std::string_view text);
+    void tick(std::string_view control, bool on);
+    void scroll(std::string_view control, int value);
+    void select(std::string_view control, std::string_view item);
+    void selectIndex(std::string_view control, int index);
+    void hover(std::string_view control);
+
+    // The program setting a control the way its own code does; these fire the
+    // change handler just as the player would (a scroll bar's change event also
+    // fires when the program sets its value) and check nothing.
+    void setValue(Control& c, int value);
+    void setChecked(Control& c, bool on);
+    void setText(Control& c, std::string text);
+
+    // Whether the player can reach a control now (see the actions above).
+    bool reachable(const Control& c) const;
+
+    // The first time the window is loaded: its pictures and start values.
+    // Runs once, from open() or from the game's loader.
+    void ensureLoaded();
+    bool loaded() const { return loaded_; }
+    // The main window's button opens it: shows it, then prepares it.
+    void open();
+    // Hides it.
+    void close();
+    // The display timer's copy of the state into the window's labels.
+    virtual void refreshLabels() {}
+
+    // Set when the window joins the game's windows.
+    void attach(ScreenModels& all) { all_ = &all; }
+
+  protected:
+    Control& add(Control c);
+    // Adds a control and names the handler that its click runs.
+    Control& button(std::string name, std::string caption, std::function<void()> onClick = {});
+    Control& label(std::string name, std::string caption);
+
+    virtual void load() {}
+    virtual void prepare() {}
+
+    Game& game;
+    ScreenModels& screens();
+
+  private:
+    Control& reach(std::string_view control, std::string_view action);
+
+    std::string name_;
+    std::deque<Control> controls_;
+    bool loaded_ = false;
+    ScreenModels* all_ = nullptr;
+};
+
+// Every window of the game by name, for the windows that open or read one another
+// and for the players (the Qt windows and the headless player) that drive them.
+class ScreenModels {
+  public:
+    void add(ScreenModel& model);
+    ScreenModel* find(std::string_view name) const;
+    // The window of a name; a ScreenError when there is none.
+    ScreenModel& at(std::string_view name) const;
+    const std::vector<ScreenModel*>& all() const { return all_; }
+    // The display timer: every window copies the state into its labels.
+    void refreshLabels() const;
+
+  private:
+    std::vector<ScreenModel*> all_;
+};
+
+// The characters of a UTF-8 text, counted as a player counts them.
+std::size_t characterCount(std::string_view utf8);
+// The first n characters of a UTF-8 text.
+std::string firstCharacters(std::string_view utf8, std::size_t n);
+
+}  // namespace kontio
