@@ -1,5 +1,6 @@
 // The farm's seventeen goods, each laid out on the farmhouse table or the
 // storehouse floor, for the picture boxes of the products screen.
+#include <algorithm>
 #include <cmath>
 
 #include "artwork/pictures.h"
@@ -104,15 +105,15 @@ void paintSausages(QPainter& p, const QRectF& area) {
     QPen ring(skin, h * 0.16, Qt::SolidLine, Qt::RoundCap);
     p.setPen(ring);
     p.setBrush(Qt::NoBrush);
-    const QRectF loop(area.left() + w * 0.05, area.top() + h * 0.05, w * 0.5, h * 0.7);
-    p.drawArc(loop, 30 * 16, 300 * 16);
+    const QRectF loop(area.left() + w * 0.04, area.top() + h * 0.1, w * 0.44, h * 0.66);
+    p.drawArc(loop, 12 * 16, 336 * 16);
     p.setPen(QPen(skin.lighter(140), h * 0.04, Qt::SolidLine, Qt::RoundCap));
     p.drawArc(loop.adjusted(-h * 0.03, -h * 0.03, h * 0.03, h * 0.03), 100 * 16, 90 * 16);
     // The string tying the ends.
     p.setPen(QPen(QColor(235, 225, 200), std::max(1.5, w / 150)));
-    const QPointF tie(loop.center().x() + loop.width() * 0.43,
-                      loop.center().y() - loop.height() * 0.25);
-    p.drawLine(tie, tie + QPointF(w * 0.04, -h * 0.1));
+    const QPointF tie(loop.right() - h * 0.02, loop.center().y());
+    p.drawLine(tie + QPointF(0, -h * 0.05), tie + QPointF(w * 0.05, -h * 0.14));
+    p.drawLine(tie + QPointF(0, h * 0.05), tie + QPointF(w * 0.05, -h * 0.14));
     // Three short sausages.
     for (int i = 0; i < 3; ++i) {
         const QRectF s(area.left() + w * 0.55, area.top() + h * (0.25 + i * 0.22), w * 0.42,
@@ -163,15 +164,54 @@ void paintEggs(QPainter& p, const QRectF& r, Dice& dice) {
                    QRectF(W * (0.3 + i * 0.13), H * (0.27 + (i % 2) * 0.04), W * 0.14, H * 0.22));
 }
 
+// A coat painted as fur: the coat's shape and shading in a warm brown, with
+// tufts of hair brushed over it.
+QImage furCoat(const QSize& size, Dice& dice) {
+    QImage layer(size, QImage::Format_ARGB32_Premultiplied);
+    layer.fill(Qt::transparent);
+    {
+        QPainter lp(&layer);
+        lp.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform);
+        paintEmoji(lp, QStringLiteral("🧥"), QRectF(QPointF(0, 0), QSizeF(size)));
+    }
+    const QColor dark(70, 42, 22), light(205, 160, 110);
+    for (int y = 0; y < layer.height(); ++y) {
+        auto* row = reinterpret_cast<QRgb*>(layer.scanLine(y));
+        for (int x = 0; x < layer.width(); ++x) {
+            const int a = qAlpha(row[x]);
+            if (a == 0) continue;
+            // Un-premultiply, take the lightness and map it onto the fur's browns.
+            const double l = std::clamp(qGray(row[x]) * 255.0 / a / 255.0 * 1.6, 0.0, 1.0);
+            const QColor c = mix(dark, light, l);
+            row[x] = qPremultiply(qRgba(c.red(), c.green(), c.blue(), a));
+        }
+    }
+    QPainter lp(&layer);
+    lp.setRenderHint(QPainter::Antialiasing);
+    lp.setCompositionMode(QPainter::CompositionMode_SourceAtop);
+    const double len = size.height() / 40.0;
+    for (int i = 0; i < 2600; ++i) {
+        const QPointF at(dice.between(0, size.width()), dice.between(0, size.height()));
+        const double angle = dice.between(1.2, 1.9);
+        const QColor hair = dice.chance(0.5) ? QColor(235, 200, 150, 90) : QColor(50, 30, 15, 90);
+        lp.setPen(QPen(hair, 1.2, Qt::SolidLine, Qt::RoundCap));
+        lp.drawLine(at, at + QPointF(std::cos(angle) * len, std::sin(angle) * len));
+    }
+    return layer;
+}
+
 void paintFurs(QPainter& p, const QRectF& r, Dice& dice) {
-    paintTable(p, r, dice, QColor(120, 95, 80));
+    paintTable(p, r, dice, QColor(165, 180, 195));
     const double W = r.width(), H = r.height();
-    // A rail with the coat hanging from it.
+    // A rail with the coat hanging from it on a hook.
     p.save();
     p.setPen(QPen(QColor(90, 70, 50), H * 0.025, Qt::SolidLine, Qt::RoundCap));
-    p.drawLine(QPointF(W * 0.1, H * 0.12), QPointF(W * 0.9, H * 0.12));
+    p.drawLine(QPointF(W * 0.1, H * 0.08), QPointF(W * 0.9, H * 0.08));
+    p.setPen(QPen(QColor(60, 60, 65), H * 0.012, Qt::SolidLine, Qt::RoundCap));
+    p.drawLine(QPointF(W * 0.5, H * 0.08), QPointF(W * 0.5, H * 0.17));
     p.restore();
-    paintEmoji(p, QStringLiteral("🧥"), QRectF(W * 0.2, H * 0.12, W * 0.6, H * 0.8));
+    const QRectF coat(W * 0.2, H * 0.1, W * 0.6, H * 0.82);
+    p.drawImage(coat, furCoat(coat.size().toSize(), dice));
 }
 
 void paintFeed(QPainter& p, const QRectF& r, Dice& dice) {
