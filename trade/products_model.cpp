@@ -7,7 +7,6 @@
 
 #include "sim/navigation.h"
 #include "state/shared.h"
-#include "trade/catalogue.h"
 #include "trade/trading.h"
 
 namespace kontio {
@@ -26,33 +25,6 @@ int pictureNumber(std::string_view name) {
 
 ProductsModel::ProductsModel(Game& game) : ScreenModel(game, "Tuotteet") {}
 
-Control& ProductsModel::make(ControlKind kind, std::string name, std::string text) {
-    Control c;
-    c.name = std::move(name);
-    c.kind = kind;
-    c.text = std::move(text);
-    return add(std::move(c));
-}
-
-Control& ProductsModel::inPanel(Control& c, std::string_view panel) {
-    c.panel = panel;
-    return c;
-}
-
-Control& ProductsModel::hidden(Control& c) {
-    c.visible = false;
-    return c;
-}
-
-Control& ProductsModel::addScrollBar() {
-    Control& c = inPanel(make(ControlKind::ScrollBar, "rulla"), "taulu");
-    c.min = 0;
-    c.max = 1;
-    c.value = 1;
-    c.onChange = [this] { intervalChanged(); };
-    return c;
-}
-
 ProductsModel::Goods ProductsModel::addPictures() {
     // The boxes stand in the order of their numbers.
     std::array<Product, kProductCount> order{};
@@ -63,11 +35,10 @@ ProductsModel::Goods ProductsModel::addPictures() {
     });
     Goods goods{};
     for (Product p : order) {
-        Control& c = make(ControlKind::Picture, std::string(info(p).picture));
-        c.picture = catalogue(p).pictureFile;
-        c.onClick = [this, p] { selectGood(p); };
-        c.onHover = [this, p] { pointAt(p); };
-        goods[p] = &c;
+        goods[p] = &picture(std::string(info(p).picture))
+                        .showing(std::string(catalogue(p).pictureFile))
+                        .clicked([this, p] { selectGood(p); })
+                        .hovered([this, p] { pointAt(p); });
     }
     return goods;
 }
@@ -82,11 +53,9 @@ ProductsModel::Goods ProductsModel::addStockLabels() {
 ProductsModel::Goods ProductsModel::addAutoBoxes() {
     Goods goods{};
     for (Product p : kAutoTradeOrder) {
-        Control& c = inPanel(make(ControlKind::CheckBox, std::string(info(p).autoBox),
-                                  std::string(info(p).autoCaption)),
-                             "taulu");
-        c.onChange = [this, p] { game.held.autoTrade[p] = autoBoxes[p]->checked; };
-        goods[p] = &c;
+        goods[p] = &checkBox(std::string(info(p).autoBox), std::string(info(p).autoCaption))
+                        .in("taulu")
+                        .changed([this, p] { game.held.autoTrade[p] = autoBoxes[p]->checked; });
     }
     return goods;
 }

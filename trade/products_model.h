@@ -6,6 +6,7 @@
 #include "state/game.h"
 #include "state/screen_model.h"
 #include "state/tables.h"
+#include "trade/catalogue.h"
 
 namespace kontio {
 
@@ -32,38 +33,37 @@ class ProductsModel final : public ScreenModel {
 
     using Goods = EnumArray<Product, Control*, kProductCount>;
 
-    Control& aihe = label("aihe", "Tuotteet : ");
-    Control& ots0 = make(ControlKind::Picture, "ots(0)");
+    Control& aihe = label("aihe", std::string(kProductsHeading));
+    Control& ots0 = picture("ots(0)");
     // Picture1 to Picture18 (there is no Picture5) and the stock labels.
     Goods pictures = addPictures();
     Goods stockLabels = addStockLabels();
 
     // The trade panel.
-    Control& akkuna = hidden(make(ControlKind::Picture, "akkuna"));
-    Control& Tuote = inPanel(label("Tuote", "Tuote"), "akkuna");
-    Control& ots1 = inPanel(make(ControlKind::Picture, "ots(1)"), "akkuna");
-    Control& Label2 = inPanel(
-        label("Label2", "Kappalehinta:  Pörssikurssi: Vuodenaika : Tuotteita   Yhteensä : "),
-        "akkuna");
-    Control& Hinta = inPanel(label("Hinta", "0"), "akkuna");
-    Control& kurssi = inPanel(label("kurssi", "0"), "akkuna");
-    Control& vAika = inPanel(label("vAika", "0"), "akkuna");
-    Control& kpl = inPanel(label("kpl", "0"), "akkuna");
-    Control& Line1 = inPanel(label("Line1", ""), "akkuna");
-    Control& Yhthinta = inPanel(label("Yhthinta", "0"), "akkuna");
-    Control& Kuva = inPanel(make(ControlKind::Picture, "Kuva"), "akkuna");
-    Control& Command3 = inPanel(button("Command3", "Osta", [this] { buyFeed(); }), "akkuna");
-    Control& Command2 = inPanel(button("Command2", "Myy", [this] { sellSelected(); }), "akkuna");
+    Control& akkuna = picture("akkuna").hidden();
+    Control& Tuote = label("Tuote", "Tuote").in("akkuna");
+    Control& ots1 = picture("ots(1)").in("akkuna");
+    Control& Label2 =
+        label("Label2", "Kappalehinta:  Pörssikurssi: Vuodenaika : Tuotteita   Yhteensä : ")
+            .in("akkuna");
+    Control& Hinta = label("Hinta", "0").in("akkuna");
+    Control& kurssi = label("kurssi", "0").in("akkuna");
+    Control& vAika = label("vAika", "0").in("akkuna");
+    Control& kpl = label("kpl", "0").in("akkuna");
+    Control& Line1 = picture("Line1").in("akkuna");
+    Control& Yhthinta = label("Yhthinta", "0").in("akkuna");
+    Control& Kuva = picture("Kuva").in("akkuna");
+    Control& Command3 = button("Command3", "Osta", [this] { buyFeed(); }).in("akkuna");
+    Control& Command2 = button("Command2", "Myy", [this] { sellSelected(); }).in("akkuna");
 
     // The automatic-selling panel.
-    Control& taulu = hidden(make(ControlKind::Picture, "taulu"));
-    Control& Label3 = inPanel(label("Label3", "Myy automaattisesti:"), "taulu");
+    Control& taulu = picture("taulu").hidden();
+    Control& Label3 = label("Label3", "Myy automaattisesti:").in("taulu");
     Goods autoBoxes = addAutoBoxes();
-    Control& Line2 = inPanel(label("Line2", ""), "taulu");
-    Control& MyyntiAika = inPanel(label("MyyntiAika", std::string(kWeekly)), "taulu");
-    Control& rulla = addScrollBar();
-    Control& Command4 =
-        inPanel(button("Command4", "Sulje", [this] { taulu.visible = false; }), "taulu");
+    Control& Line2 = picture("Line2").in("taulu");
+    Control& MyyntiAika = label("MyyntiAika", std::string(kWeekly)).in("taulu");
+    Control& rulla = scrollBar("rulla", 0, 1, 1).in("taulu").changed([this] { intervalChanged(); });
+    Control& Command4 = button("Command4", "Sulje", [this] { taulu.visible = false; }).in("taulu");
 
     Control& Command5 = button("Command5", "Autom. Myynti", [this] { toggleAutoTrade(); });
     Control& Command1 = button("Command1", "Takaisin", [this] { close(); });
@@ -87,10 +87,6 @@ class ProductsModel final : public ScreenModel {
     void prepare() override;
 
   private:
-    Control& make(ControlKind kind, std::string name, std::string text = {});
-    static Control& inPanel(Control& c, std::string_view panel);
-    static Control& hidden(Control& c);
-    Control& addScrollBar();
     Goods addPictures();
     Goods addStockLabels();
     Goods addAutoBoxes();

@@ -10,91 +10,9 @@
 namespace kontio {
 namespace {
 
-using testing::FakeHost;
-using testing::ScriptedRandom;
 using testing::setUpNewFarm;
 
-// The fake host, also keeping the order in which the player was shown things.
-class RecordingHost final : public Host {
-  public:
-    FakeHost fake;
-    std::vector<std::string> log;
-
-    void message(std::string_view text) override {
-        log.push_back("message " + std::string(text));
-        fake.message(text);
-    }
-    bool askYesNo(std::string_view title, std::string_view text, Icon icon) override {
-        log.push_back("question " + std::string(title));
-        return fake.askYesNo(title, text, icon);
-    }
-    std::string askText(std::string_view prompt, std::string_view title,
-                        std::string_view text) override {
-        log.push_back("prompt " + std::string(title));
-        return fake.askText(prompt, title, text);
-    }
-    void postNotice(std::string_view text) override {
-        log.push_back("notice " + std::string(text));
-        fake.postNotice(text);
-    }
-    void setNoticesVisible(bool visible) override {
-        log.push_back(visible ? "show notices" : "hide notices");
-        fake.setNoticesVisible(visible);
-    }
-    void clearNotices() override {
-        log.emplace_back("clear notices");
-        fake.clearNotices();
-    }
-    void selectLastNotice() override {
-        log.emplace_back("select last notice");
-        fake.selectLastNotice();
-    }
-    void showEvent(std::string_view picture, std::string_view text) override {
-        log.push_back("event " + std::string(picture));
-        fake.showEvent(picture, text);
-    }
-    void setEventText(std::string_view text) override { fake.setEventText(text); }
-    void hideEvent() override {
-        log.emplace_back("hide event");
-        fake.hideEvent();
-    }
-    void showReport(std::string_view caption, const std::vector<std::string>& lines) override {
-        log.push_back("report " + std::string(caption));
-        fake.showReport(caption, lines);
-    }
-    bool loadPicture(std::string_view slot, std::string_view picture) override {
-        return fake.loadPicture(slot, picture);
-    }
-    void setMainWindowEnabled(bool enabled) override { fake.setMainWindowEnabled(enabled); }
-    void refreshStatus() override {
-        log.emplace_back("status");
-        fake.refreshStatus();
-    }
-    void showAnimalCounts() override {
-        log.emplace_back("animal counts");
-        fake.showAnimalCounts();
-    }
-    void refreshCashSign() override {
-        log.emplace_back("cash sign");
-        fake.refreshCashSign();
-    }
-    void retire() override {
-        log.emplace_back("retire");
-        fake.retire();
-    }
-    void startEndingProgram() override { fake.startEndingProgram(); }
-    void endProgram() override { fake.endProgram(); }
-};
-
-class DayOrder : public ::testing::Test {
-  protected:
-    DayOrder() { setUpNewFarm(s); }
-
-    RecordingHost host;
-    ScriptedRandom random;
-    Game game{random, host};
-    GameState& s = game.state;
-};
+using DayOrder = testing::GameTest;
 
 // The farm on 28 June, the evening before the monthly selling day 29.
 void setUpBusyFarm(Game& game) {
@@ -195,9 +113,9 @@ TEST_F(DayOrder, ASellingDayOnABusyFarmRunsEveryStepInItsOrder) {
     // The sale (milk 150, furs 6000, cheese 200, feed -180 and a hectare
     // planted for 5000) lifted the cash past a million before the goal test;
     // then the tax collector took Int(1000170 x 0.1000005) + 1.
-    EXPECT_EQ(host.fake.retirements, 1);
+    EXPECT_EQ(host.retirements, 1);
     EXPECT_EQ(s.cash, 900152.0f);
-    EXPECT_EQ(host.fake.eventText,
+    EXPECT_EQ(host.eventText,
               "Olit ilmoittanut tulosi väärin verotuksessa. Jouduit maksamaan mätkyjä :100018");
     EXPECT_EQ(s.monthTurnover, 150 + 6000 - 180 + 200 + 180);
 
@@ -245,8 +163,8 @@ TEST_F(DayOrder, ASellingDayOnABusyFarmRunsEveryStepInItsOrder) {
                             "status",
                             "select last notice",
                         }));
-    EXPECT_TRUE(host.fake.noticesVisible);
-    EXPECT_TRUE(host.fake.eventVisible);
+    EXPECT_TRUE(host.noticesVisible);
+    EXPECT_TRUE(host.eventVisible);
 }
 
 // The goal test sees the cash after the Christmas gift and before the month's
@@ -260,7 +178,7 @@ TEST_F(DayOrder, MillionGoalComesAfterTheGiftAndBeforeTheMonthEnd) {
     for (Case c : {Case{"Christmas gift of 1500", 23, 12, 998600},
                    {"month end paying a bookkeeper", 30, 6, 1000100}}) {
         setUpNewFarm(s);
-        host.fake.retirements = 0;
+        host.retirements = 0;
         s.gameMode = "Miljoona";
         s.day = c.day;
         s.month = c.month;
@@ -271,7 +189,7 @@ TEST_F(DayOrder, MillionGoalComesAfterTheGiftAndBeforeTheMonthEnd) {
         if (c.day == 30)
             for (int i = 0; i < 9; ++i) random.add(0.99);  // breeding on an empty farm
         advanceDay(game);
-        EXPECT_EQ(host.fake.retirements, 1) << c.what;
+        EXPECT_EQ(host.retirements, 1) << c.what;
         if (c.day == 30) {
             EXPECT_LT(s.cash, 1000000.0f) << c.what;
         }

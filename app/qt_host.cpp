@@ -1,5 +1,5 @@
 // The game's windows speaking for the model.
-#include "state/qt_host.h"
+#include "app/qt_host.h"
 
 #include <QApplication>
 #include <QInputDialog>
@@ -72,9 +72,18 @@ void QtHost::showReport(std::string_view caption, const std::vector<std::string>
     windows_.report->showReport(ui::toQ(caption), printed);
 }
 
+bool QtHost::reportShown() const {
+    return windows_.report->isVisible();
+}
+
+void QtHost::hideReport() {
+    windows_.report->hide();
+}
+
 bool QtHost::loadPicture(std::string_view slot, std::string_view picture) {
     const QPixmap pixmap = ui::loadPixmap(install_, picture);
     if (pixmap.isNull()) return false;
+    if (models_) models_->setPicture(slot, picture);
     const auto dot = slot.find('.');
     const std::string_view screen = slot.substr(0, dot);
     const std::string_view control = dot == std::string_view::npos ? "" : slot.substr(dot + 1);
@@ -101,7 +110,7 @@ void QtHost::showAnimalCounts() {
 }
 
 void QtHost::refreshCashSign() {
-    windows_.cashSign->placeAtTopRight(windows_.main->width());
+    // The sign was placed when the main window loaded; the player may have moved it since.
     windows_.cashSign->showCash(ui::toQ(floatText(state_.cash)));
 }
 
