@@ -30,6 +30,16 @@ void paintTable(QPainter& p, const QRectF& r, Dice& dice, const QColor& wall) {
     paintSpeckles(p, dice, QRectF(0, top, W, H - top), 90, QColor(110, 75, 40, 60), H / 120);
 }
 
+// A light wooden cutting board lying on the table.
+void paintCuttingBoard(QPainter& p, const QRectF& board) {
+    p.save();
+    p.setPen(QPen(QColor(120, 80, 45), 2));
+    p.setBrush(QColor(212, 172, 118));
+    const double round = board.height() * 0.2;
+    p.drawRoundedRect(board, round, round);
+    p.restore();
+}
+
 // A burlap sack with its name stencilled on it.
 void paintSack(QPainter& p, const QRectF& body, const QColor& cloth, const QString& label,
                const QColor& ink) {
@@ -139,11 +149,7 @@ void paintMilk(QPainter& p, const QRectF& r, Dice& dice) {
 void paintMeat(QPainter& p, const QRectF& r, Dice& dice) {
     paintTable(p, r, dice, QColor(205, 170, 150));
     const double W = r.width(), H = r.height();
-    p.save();
-    p.setPen(QPen(QColor(120, 80, 45), 2));
-    p.setBrush(QColor(210, 170, 115));
-    p.drawRoundedRect(QRectF(W * 0.08, H * 0.62, W * 0.84, H * 0.26), H * 0.05, H * 0.05);
-    p.restore();
+    paintCuttingBoard(p, QRectF(W * 0.08, H * 0.62, W * 0.84, H * 0.26));
     paintEmoji(p, QStringLiteral("🥩"), QRectF(W * 0.1, H * 0.25, W * 0.5, H * 0.55));
     paintEmoji(p, QStringLiteral("🍖"), QRectF(W * 0.52, H * 0.3, W * 0.4, H * 0.5));
 }
@@ -305,11 +311,7 @@ void paintClothes(QPainter& p, const QRectF& r, Dice& dice) {
 void paintSausagePicture(QPainter& p, const QRectF& r, Dice& dice) {
     paintTable(p, r, dice, QColor(205, 160, 130));
     const double W = r.width(), H = r.height();
-    p.save();
-    p.setPen(QPen(QColor(120, 80, 45), 2));
-    p.setBrush(QColor(215, 175, 120));
-    p.drawRoundedRect(QRectF(W * 0.05, H * 0.5, W * 0.9, H * 0.42), H * 0.05, H * 0.05);
-    p.restore();
+    paintCuttingBoard(p, QRectF(W * 0.05, H * 0.5, W * 0.9, H * 0.42));
     paintSausages(p, QRectF(W * 0.1, H * 0.25, W * 0.8, H * 0.62));
 }
 
