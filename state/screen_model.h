@@ -33,7 +33,7 @@ struct Control {
     std::string name;
     ControlKind kind = ControlKind::Label;
     // The caption of a button, label, check box or panel; the text of a text box.
-    std::string text;
+    std::string text{};
     bool visible = true;
     bool enabled = true;
     // Check boxes.
@@ -41,23 +41,23 @@ struct Control {
     // Scroll bars: the value and its range.
     int value = 0, min = 0, max = 0;
     // List boxes: the items and the chosen one (-1 for none).
-    std::vector<std::string> items;
+    std::vector<std::string> items{};
     int selected = -1;
     // The picture shown, as the game names its file ("\Kuvat\Lehmä.jpg"); empty for none.
-    std::string picture;
-    std::string tip;
+    std::string picture{};
+    std::string tip{};
     // The panel the control lies in (a Picture control of the same screen); empty
     // when it lies on the screen itself.
-    std::string panel;
+    std::string panel{};
     // Text boxes: the most characters they take; 0 for no limit.
     int maxLength = 0;
 
     // Handlers. onClick: a button, picture or label clicked. onChange: a text box
     // typed into, a check box ticked, a scroll bar moved (also when the program
     // moves it), a list item chosen. onHover: the mouse moved over the control.
-    std::function<void()> onClick;
-    std::function<void()> onChange;
-    std::function<void()> onHover;
+    std::function<void()> onClick{};
+    std::function<void()> onChange{};
+    std::function<void()> onHover{};
 };
 
 // A player action that the window cannot take (no such control, hidden,
