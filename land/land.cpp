@@ -9,6 +9,12 @@
 namespace kontio {
 namespace {
 
+// Shows why a deal is off; nothing has changed.
+bool refuse(Game& game, std::string_view message) {
+    game.host.message(message);
+    return false;
+}
+
 // Whether one more hectare still fits the 16-bit count.
 bool roomFor(const I16& hectares) {
     return hectares.get() < std::numeric_limits<std::int16_t>::max();
@@ -17,14 +23,8 @@ bool roomFor(const I16& hectares) {
 // Field or forest for ten thousand.
 bool buyHectare(Game& game, I16& hectares) {
     GameState& s = game.state;
-    if (s.cash < kHectarePrice) {
-        game.host.message(kNoMoneyToBuy);
-        return false;
-    }
-    if (!roomFor(hectares)) {
-        game.host.message(kLandFull);
-        return false;
-    }
+    if (s.cash < kHectarePrice) return refuse(game, kNoMoneyToBuy);
+    if (!roomFor(hectares)) return refuse(game, kLandFull);
     hectares += 1;
     s.cash -= kHectarePrice;
     refreshCashSign(game);
@@ -34,18 +34,9 @@ bool buyHectare(Game& game, I16& hectares) {
 // A hectare of wasteland turned into forest or field.
 bool workWasteland(Game& game, I16& into) {
     GameState& s = game.state;
-    if (s.wastelandHectares < 1) {
-        game.host.message(kNoWastelandToWork);
-        return false;
-    }
-    if (s.cash < kWastelandWork) {
-        game.host.message(kNoMoneyToWork);
-        return false;
-    }
-    if (!roomFor(into)) {
-        game.host.message(kLandFull);
-        return false;
-    }
+    if (s.wastelandHectares < 1) return refuse(game, kNoWastelandToWork);
+    if (s.cash < kWastelandWork) return refuse(game, kNoMoneyToWork);
+    if (!roomFor(into)) return refuse(game, kLandFull);
     s.wastelandHectares -= 1;
     into += 1;
     s.cash -= kWastelandWork;
@@ -65,10 +56,7 @@ bool buyForest(Game& game) {
 
 bool sellWasteland(Game& game) {
     GameState& s = game.state;
-    if (s.wastelandHectares < 1) {
-        game.host.message(kNoWastelandToSell);
-        return false;
-    }
+    if (s.wastelandHectares < 1) return refuse(game, kNoWastelandToSell);
     s.cash += kWastelandPrice;  // first: it is the only step that could fail
     s.wastelandHectares -= 1;
     refreshCashSign(game);
