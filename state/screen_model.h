@@ -33,7 +33,7 @@ struct Control {
     std::string name;
     ControlKind kind = ControlKind::Label;
     // The caption of a button, label, check box or panel; the text of a text box.
-    std::string text{};
+    std::string text;
     bool visible = true;
     bool enabled = true;
     // Check boxes.
@@ -41,23 +41,68 @@ struct Control {
     // Scroll bars: the value and its range.
     int value = 0, min = 0, max = 0;
     // List boxes: the items and the chosen one (-1 for none).
-    std::vector<std::string> items{};
+    std::vector<std::string> items;
     int selected = -1;
     // The picture shown, as the game names its file ("\Kuvat\Lehmä.jpg"); empty for none.
-    std::string picture{};
-    std::string tip{};
+    std::string picture;
+    std::string tip;
     // The panel the control lies in (a Picture control of the same screen); empty
     // when it lies on the screen itself.
-    std::string panel{};
+    std::string panel;
     // Text boxes: the most characters they take; 0 for no limit.
     int maxLength = 0;
 
     // Handlers. onClick: a button, picture or label clicked. onChange: a text box
     // typed into, a check box ticked, a scroll bar moved (also when the program
     // moves it), a list item chosen. onHover: the mouse moved over the control.
-    std::function<void()> onClick{};
-    std::function<void()> onChange{};
-    std::function<void()> onHover{};
+    std::function<void()> onClick;
+    std::function<void()> onChange;
+    std::function<void()> onHover;
+
+    // Setters for declaring a window's controls in one line each:
+    //   Control& Summa = textBox("Summa", "1000").in("Lappu").limit(7);
+    Control& in(std::string panelName) {
+        panel = std::move(panelName);
+        return *this;
+    }
+    Control& withTip(std::string t) {
+        tip = std::move(t);
+        return *this;
+    }
+    Control& hidden() {
+        visible = false;
+        return *this;
+    }
+    Control& disabled() {
+        enabled = false;
+        return *this;
+    }
+    Control& limit(int characters) {
+        maxLength = characters;
+        return *this;
+    }
+    Control& range(int from, int to, int start) {
+        min = from;
+        max = to;
+        value = start;
+        return *this;
+    }
+    Control& showing(std::string pictureFile) {
+        picture = std::move(pictureFile);
+        return *this;
+    }
+    Control& clicked(std::function<void()> f) {
+        onClick = std::move(f);
+        return *this;
+    }
+    Control& changed(std::function<void()> f) {
+        onChange = std::move(f);
+        return *this;
+    }
+    Control& hovered(std::function<void()> f) {
+        onHover = std::move(f);
+        return *this;
+    }
 };
 
 // A player action that the window cannot take (no such control, hidden,
@@ -130,6 +175,13 @@ class ScreenModel {
     // Adds a control and names the handler that its click runs.
     Control& button(std::string name, std::string caption, std::function<void()> onClick = {});
     Control& label(std::string name, std::string caption);
+    Control& textBox(std::string name, std::string text);
+    Control& checkBox(std::string name, std::string caption);
+    Control& scrollBar(std::string name, int min, int max, int value);
+    Control& list(std::string name);
+    // A picture box or image; also a panel that holds other controls.
+    Control& picture(std::string name);
+    Control& control(std::string name, ControlKind kind);
 
     virtual void load() {}
     virtual void prepare() {}
