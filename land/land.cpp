@@ -71,9 +71,4 @@ bool clearField(Game& game) {
     return workWasteland(game, game.state.fieldHectares);
 }
 
-std::string randomTitleStrip(Game& game) {
-    const int n = game.rndInt(3) + 1;
-    return "\\kuvat\\otsikko" + std::to_string(n) + ".jpg";
-}
-
 }  // namespace kontio

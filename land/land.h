@@ -2,7 +2,6 @@
 // forest on wasteland or clearing it into field, each at a fixed price.
 #pragma once
 
-#include <string>
 #include <string_view>
 
 #include "state/game.h"
@@ -29,8 +28,5 @@ bool buyForest(Game& game);
 bool sellWasteland(Game& game);
 bool plantForest(Game& game);
 bool clearField(Game& game);
-
-// One of the three title strips, "\kuvat\otsikko1.jpg" to 3; one draw.
-std::string randomTitleStrip(Game& game);
 
 }  // namespace kontio

@@ -1,6 +1,8 @@
 // The land screen as the player sees it.
 #include "land/land_model.h"
 
+#include "sim/navigation.h"
+
 namespace kontio {
 
 LandModel::LandModel(Game& game) : ScreenModel(game, "Pellot") {}

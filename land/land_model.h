@@ -11,8 +11,11 @@ class LandModel final : public ScreenModel {
   public:
     explicit LandModel(Game& game);
 
+    // The four counts, and the planting box as the game holds it.
+    void refreshLabels() override;
+
     Control& Label1 = label("Label1", " Maa alueet :");
-    Control& ots = add({.name = "ots", .kind = ControlKind::Picture});
+    Control& ots = picture("ots");
     Control& Command2 = button("Command2", "Osta peltoa 1h = 10.000", [this] { act(buyField); });
     Control& peltoz = label("peltoz", "0");
     Control& Command3 = button("Command3", "Osta metsää 1h = 10.000", [this] { act(buyForest); });
@@ -23,15 +26,11 @@ class LandModel final : public ScreenModel {
         button("Command4", "Myy joutomaata 1h = 5000", [this] { act(sellWasteland); });
     Control& joutoz = label("joutoz", "0");
     Control& Command5 = button("Command5", "Istuta metsää 5000", [this] { act(plantForest); });
-    Control& Metsita = add({.name = "Metsitä",
-                            .kind = ControlKind::CheckBox,
-                            .text = "Istuta automaattisesti",
-                            .onChange = [this] { game.held.plantForest = Metsita.checked; }});
+    Control& Metsita = checkBox("Metsitä", "Istuta automaattisesti").changed([this] {
+        game.held.plantForest = Metsita.checked;
+    });
     Control& Command6 = button("Command6", "Raivaa peltoa 5000", [this] { act(clearField); });
     Control& Command1 = button("Command1", "Takaisin", [this] { close(); });
-
-    // The four counts, and the planting box as the game holds it.
-    void refreshLabels() override;
 
   protected:
     // The title strip, drawn once per run.

@@ -152,17 +152,5 @@ TEST_F(LandRules, AnExhaustedForestHectareCanBeSoldAsWasteland) {
     EXPECT_EQ(s.cash, 15000);
 }
 
-TEST_F(LandRules, TheTitleStripIsOneOfThree) {
-    struct Case {
-        double draw;
-        const char* picture;
-    };
-    for (Case c : {Case{0.0, "\\kuvat\\otsikko1.jpg"}, Case{0.34, "\\kuvat\\otsikko2.jpg"},
-                   Case{0.9999, "\\kuvat\\otsikko3.jpg"}}) {
-        random.add(c.draw);
-        EXPECT_EQ(randomTitleStrip(game), c.picture);
-    }
-}
-
 }  // namespace
 }  // namespace kontio
