@@ -46,12 +46,12 @@ App::App(const Installation& install, RandomSource* random)
     s.animals = keep<AnimalsScreen>(owned_);
     s.buildings = keep<BuildingsScreen>(owned_);
     s.products = keep<ProductsScreen>(owned_);
-    s.land = keep<LandScreen>(owned_);
+    s.land = keep<LandScreen>(owned_, screens_.land, pictures_);
     s.bank = keep<BankScreen>(owned_, screens_.bank, pictures_);
-    modelScreens_ = {s.bank};
     s.situation = keep<SituationScreen>(owned_);
     s.workforce = keep<WorkforceScreen>(owned_);
-    s.stable = keep<StableScreen>(owned_);
+    s.stable = keep<StableScreen>(owned_, screens_.stable, pictures_);
+    modelScreens_ = {s.bank, s.land, s.stable};
     s.statistics = keep<StatisticsScreen>(owned_);
     windows_.main = keep<MainWindow>(owned_, game_, s);
     windows_.event = keep<EventWindow>(owned_);

@@ -4,9 +4,9 @@
 namespace kontio {
 
 GameScreens::GameScreens(Game& game)
-    : main(game), report(game), event(game), cashSign(game), bank(game) {
-    for (ScreenModel* m :
-         std::initializer_list<ScreenModel*>{&main, &report, &event, &cashSign, &bank})
+    : main(game), report(game), event(game), cashSign(game), bank(game), land(game), stable(game) {
+    for (ScreenModel* m : std::initializer_list<ScreenModel*>{&main, &report, &event, &cashSign,
+                                                              &bank, &land, &stable})
         all.add(*m);
 }
 

@@ -2,7 +2,9 @@
 // copy these into their widgets and the headless player drives them by name.
 #pragma once
 
+#include "assets/stable_model.h"
 #include "bank/bank_model.h"
+#include "land/land_model.h"
 #include "sim/windows_model.h"
 #include "state/game.h"
 #include "state/screen_model.h"
@@ -20,6 +22,8 @@ class GameScreens {
     EventModel event;
     CashSignModel cashSign;
     BankModel bank;
+    LandModel land;
+    StableModel stable;
 
     // All of them by name.
     ScreenModels all;
