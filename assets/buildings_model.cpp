@@ -9,37 +9,15 @@
 
 namespace kontio {
 
-BuildingsModel::BuildingsModel(Game& game) : ScreenModel(game, "Rakennukset") {
-    akkuna.visible = false;
-}
-
-Control& BuildingsModel::picture(std::string name) {
-    Control c;
-    c.name = std::move(name);
-    c.kind = ControlKind::Picture;
-    return add(std::move(c));
-}
-
-Control& BuildingsModel::textBox(std::string name) {
-    Control c;
-    c.name = std::move(name);
-    c.kind = ControlKind::TextBox;
-    return add(std::move(c));
-}
-
-Control& BuildingsModel::within(Control& c) {
-    c.panel = "akkuna";
-    return c;
-}
+BuildingsModel::BuildingsModel(Game& game) : ScreenModel(game, "Rakennukset") {}
 
 std::array<Control*, kBuildings.size()> BuildingsModel::addBoxes() {
     std::array<Control*, kBuildings.size()> made{};
     for (std::size_t i = 0; i < kBuildings.size(); ++i) {
         const BuildingInfo& b = kBuildings[i];
-        Control& box = picture(std::string(b.box));
-        box.onClick = [this, &b, i] { choose(b, *boxes[i]); };
-        box.onHover = [this, &b] { aihe.text = "Rakennus : " + std::string(b.name); };
-        made[i] = &box;
+        made[i] = &picture(std::string(b.box))
+                       .clicked([this, &b, i] { choose(b, *boxes[i]); })
+                       .hovered([this, &b] { aihe.text = "Rakennus : " + std::string(b.name); });
     }
     return made;
 }

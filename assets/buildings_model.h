@@ -27,24 +27,20 @@ class BuildingsModel final : public ScreenModel {
     Control& varastoz = label("varastoz", "0");
     Control& Command1 = button("Command1", "Takaisin", [this] { close(); });
     // The detail panel, hidden until a building is offered.
-    Control& akkuna = picture("akkuna");
-    Control& ots1 = within(picture("ots(1)"));
-    Control& Kohde = within(label("Kohde", "Rakennus"));
-    Control& info = within(textBox("info"));
-    Control& Kuva = within(picture("Kuva"));
-    Control& Label3 = within(label("Label3", "Hinta :"));
-    Control& Hinta = within(label("Hinta", "0"));
-    Control& Command2 = within(button("Command2", "Rakenna", [this] { build(); }));
+    Control& akkuna = picture("akkuna").hidden();
+    Control& ots1 = picture("ots(1)").in("akkuna");
+    Control& Kohde = label("Kohde", "Rakennus").in("akkuna");
+    Control& info = textBox("info", "").in("akkuna");
+    Control& Kuva = picture("Kuva").in("akkuna");
+    Control& Label3 = label("Label3", "Hinta :").in("akkuna");
+    Control& Hinta = label("Hinta", "0").in("akkuna");
+    Control& Command2 = button("Command2", "Rakenna", [this] { build(); }).in("akkuna");
 
   protected:
     void load() override;
     void prepare() override;
 
   private:
-    Control& picture(std::string name);
-    Control& textBox(std::string name);
-    // Puts a control into the detail panel.
-    static Control& within(Control& c);
     std::array<Control*, kBuildings.size()> addBoxes();
     void choose(const BuildingInfo& b, const Control& box);
     void build();
