@@ -44,11 +44,11 @@ App::App(const Installation& install, RandomSource* random)
       pictures_(install_) {
     ScreenSet& s = windows_.screens;
     s.animals = keep<AnimalsScreen>(owned_);
-    s.buildings = keep<BuildingsScreen>(owned_);
+    s.buildings = keep<BuildingsScreen>(owned_, screens_.buildings, pictures_);
     s.products = keep<ProductsScreen>(owned_);
     s.land = keep<LandScreen>(owned_);
     s.bank = keep<BankScreen>(owned_, screens_.bank, pictures_);
-    modelScreens_ = {s.bank};
+    modelScreens_ = {s.bank, s.buildings};
     s.situation = keep<SituationScreen>(owned_);
     s.workforce = keep<WorkforceScreen>(owned_);
     s.stable = keep<StableScreen>(owned_);
