@@ -53,6 +53,9 @@ PictureButton* makeButton(const QString& name, QWidget* parent, const QPixmap& p
 // Light text on a dark chip, readable over any part of the background.
 const QString kChip = QStringLiteral(
     "color: rgb(255,248,225); background: rgba(0,0,0,150); border-radius: 4px; padding: 0 6px;");
+// Titles over the painted strips: light text on a darker band of the strip.
+const QString kTitleChip = QStringLiteral(
+    "color: rgb(255,250,235); background: rgba(0,0,0,95); border-radius: 6px; padding: 0 10px;");
 const QString kInk = QStringLiteral("color: black; background: transparent;");
 
 }  // namespace
@@ -63,8 +66,7 @@ BuildingsScreen::BuildingsScreen(BuildingsModel& model, PictureCache& pictures, 
     setMouseTracking(true);
 
     titleStrip_ = new PicturePanel(QStringLiteral("ots(0)"), this, true);
-    aihe_ = makeLabel(QStringLiteral("aihe"), titleStrip_, titleFont(),
-                      QStringLiteral("color: rgb(255,250,235); background: transparent;"));
+    aihe_ = makeLabel(QStringLiteral("aihe"), titleStrip_, titleFont(), kTitleChip);
     for (std::size_t i = 0; i < kBuildings.size(); ++i) {
         boxes_[i] = new PicturePanel(ui::toQ(kBuildings[i].box), this);
         boxes_[i]->setCursor(Qt::PointingHandCursor);
@@ -81,7 +83,7 @@ BuildingsScreen::BuildingsScreen(BuildingsModel& model, PictureCache& pictures, 
     akkuna_->setAttribute(Qt::WA_StyledBackground);
     panelStrip_ = new PicturePanel(QStringLiteral("ots(1)"), akkuna_, true);
     Kohde_ = makeLabel(QStringLiteral("Kohde"), panelStrip_, ui::gameFont(kSerif, 16, true, true),
-                       QStringLiteral("color: rgb(255,250,235); background: transparent;"));
+                       kTitleChip);
     Kohde_->setAlignment(Qt::AlignCenter);
     shadowed(aihe_);
     shadowed(Kohde_);
@@ -122,7 +124,11 @@ void BuildingsScreen::layOut() {
     // The title strip over the whole width.
     const int stripH = std::max(ui::twips(500), H * 7 / 100);
     titleStrip_->setGeometry(margin, margin, W - 2 * margin, stripH);
-    aihe_->setGeometry(margin, 0, titleStrip_->width() - 2 * margin, stripH);
+    // The title's band is as wide as its longest text, "Rakennus : Rehuntuotanto".
+    const int titleTextW =
+        QFontMetrics(aihe_->font()).horizontalAdvance(QStringLiteral("Rakennus : Rehuntuotanto"));
+    aihe_->setGeometry(margin, stripH / 8, std::min(titleTextW + 40, titleStrip_->width() - margin),
+                       stripH - stripH / 4);
 
     // Seven pictures down the first column, five down the second, each
     // column with room for a capacity beside its pictures.
@@ -163,7 +169,11 @@ void BuildingsScreen::layOut() {
     const int innerW = panelW - 2 * pad;
     const int titleH = std::max(QFontMetrics(Kohde_->font()).height() + 12, panelH / 11);
     panelStrip_->setGeometry(pad, pad, innerW, titleH);
-    Kohde_->setGeometry(0, 0, innerW, titleH);
+    int nameW = 0;
+    for (const BuildingInfo& b : kBuildings)
+        nameW = std::max(nameW, QFontMetrics(Kohde_->font()).horizontalAdvance(ui::toQ(b.name)));
+    const int bandW = std::min(innerW, nameW + 40);
+    Kohde_->setGeometry((innerW - bandW) / 2, titleH / 8, bandW, titleH - titleH / 4);
     const int lineH = QFontMetrics(info_->font()).lineSpacing();
     const int infoH = lineH * 4 + 12;
     const int priceH = QFontMetrics(Hinta_->font()).height() + 6;
