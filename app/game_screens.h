@@ -3,6 +3,7 @@
 #pragma once
 
 #include "assets/stable_model.h"
+#include "assets/buildings_model.h"
 #include "bank/bank_model.h"
 #include "land/land_model.h"
 #include "sim/windows_model.h"
@@ -24,6 +25,7 @@ class GameScreens {
     BankModel bank;
     LandModel land;
     StableModel stable;
+    BuildingsModel buildings;
 
     // All of them by name.
     ScreenModels all;
