@@ -18,37 +18,11 @@ double captionValue(const Control& c) {
 
 AnimalsModel::AnimalsModel(Game& game) : ScreenModel(game, "Eläimet") {}
 
-Control& AnimalsModel::picture(std::string name) {
-    Control c;
-    c.name = std::move(name);
-    c.kind = ControlKind::Picture;
-    return add(std::move(c));
-}
-
 Control& AnimalsModel::image(const AnimalKind& kind) {
-    Control& c = picture(std::string(kind.image));
-    c.picture = kind.picture;
-    c.onClick = [this, &kind] { choose(kind); };
-    c.onHover = [this, &kind] { aihe.text = "Eläimet : " + std::string(kind.name); };
-    return c;
-}
-
-Control& AnimalsModel::textBox(std::string name, std::string_view text) {
-    Control c;
-    c.name = std::move(name);
-    c.kind = ControlKind::TextBox;
-    c.text = text;
-    return add(std::move(c));
-}
-
-Control& AnimalsModel::inPanel(Control& c) {
-    c.panel = akkuna.name;
-    return c;
-}
-
-Control& AnimalsModel::hidden(Control& c) {
-    c.visible = false;
-    return c;
+    return picture(std::string(kind.image))
+        .showing(std::string(kind.picture))
+        .clicked([this, &kind] { choose(kind); })
+        .hovered([this, &kind] { aihe.text = "Eläimet : " + std::string(kind.name); });
 }
 
 Control& AnimalsModel::countLabel(const AnimalKind& kind) {

@@ -39,20 +39,20 @@ class AnimalsModel final : public ScreenModel {
     Control& Command1 = button("Command1", "Takaisin", [this] { back(); });
 
     // The detail panel, hidden until a kind is chosen.
-    Control& akkuna = hidden(picture("akkuna"));
-    Control& ots1 = inPanel(picture("ots(1)"));
-    Control& Otsikko = inPanel(label("Otsikko", "Eläin"));
-    Control& Elukka = inPanel(picture("Elukka"));
-    Control& info = inPanel(textBox("info", kAnimalKinds[5].description));
-    Control& Label2 = inPanel(label("Label2", "Ostohinta :"));
-    Control& ostohinta = inPanel(label("ostohinta", "0"));
-    Control& Label4 = inPanel(label("Label4", "Myyntihinta :"));
-    Control& myyntihinta = inPanel(label("myyntihinta", "0"));
-    Control& Label5 = inPanel(label("Label5", "Lihaa/Eläin:"));
-    Control& lihaa = inPanel(label("lihaa", "0"));
-    Control& Command4 = inPanel(button("Command4", "Osta", [this] { buy(); }));
-    Control& Command3 = inPanel(button("Command3", "Myy", [this] { sell(); }));
-    Control& Command2 = inPanel(button("Command2", "Teurasta", [this] { slaughter(); }));
+    Control& akkuna = picture("akkuna").hidden();
+    Control& ots1 = picture("ots(1)").in("akkuna");
+    Control& Otsikko = label("Otsikko", "Eläin").in("akkuna");
+    Control& Elukka = picture("Elukka").in("akkuna");
+    Control& info = textBox("info", std::string(kAnimalKinds[5].description)).in("akkuna");
+    Control& Label2 = label("Label2", "Ostohinta :").in("akkuna");
+    Control& ostohinta = label("ostohinta", "0").in("akkuna");
+    Control& Label4 = label("Label4", "Myyntihinta :").in("akkuna");
+    Control& myyntihinta = label("myyntihinta", "0").in("akkuna");
+    Control& Label5 = label("Label5", "Lihaa/Eläin:").in("akkuna");
+    Control& lihaa = label("lihaa", "0").in("akkuna");
+    Control& Command4 = button("Command4", "Osta", [this] { buy(); }).in("akkuna");
+    Control& Command3 = button("Command3", "Myy", [this] { sell(); }).in("akkuna");
+    Control& Command2 = button("Command2", "Teurasta", [this] { slaughter(); }).in("akkuna");
 
   protected:
     void load() override;
@@ -60,11 +60,6 @@ class AnimalsModel final : public ScreenModel {
 
   private:
     Control& image(const AnimalKind& kind);
-    Control& picture(std::string name);
-    Control& textBox(std::string name, std::string_view text);
-    // Puts a control into the detail panel.
-    Control& inPanel(Control& c);
-    static Control& hidden(Control& c);
     Control& countLabel(const AnimalKind& kind);
     void showCount(const AnimalKind& kind);
 
