@@ -43,12 +43,12 @@ App::App(const Installation& install, RandomSource* random)
       screens_(game_),
       pictures_(install_) {
     ScreenSet& s = windows_.screens;
-    s.animals = keep<AnimalsScreen>(owned_);
+    s.animals = keep<AnimalsScreen>(owned_, screens_.animals, pictures_);
     s.buildings = keep<BuildingsScreen>(owned_);
     s.products = keep<ProductsScreen>(owned_);
     s.land = keep<LandScreen>(owned_);
     s.bank = keep<BankScreen>(owned_, screens_.bank, pictures_);
-    modelScreens_ = {s.bank};
+    modelScreens_ = {s.bank, s.animals};
     s.situation = keep<SituationScreen>(owned_);
     s.workforce = keep<WorkforceScreen>(owned_);
     s.stable = keep<StableScreen>(owned_);

@@ -18,7 +18,6 @@ struct AnimalKind {
     // The kind's name; the panel title holds it to remember the chosen kind.
     std::string_view name;
     std::string_view image;       // the picture control of the kind
-    std::string_view picture;     // the file shown in it
     std::string_view countLabel;  // the label beside the picture
     std::int32_t buyPrice;
     std::int32_t sellPrice;
@@ -28,22 +27,21 @@ struct AnimalKind {
 
 // The kinds in the order the screen shows them, top to bottom.
 inline constexpr std::array<AnimalKind, kAnimalTypeCount> kAnimalKinds{{
-    {AnimalType::Lehma, "Lehmä", "Image1", "\\Kuvat\\Eläimet\\Lehmä.jpg", "lehmäz", 5000, 4000, 90,
+    {AnimalType::Lehma, "Lehmä", "Image1", "lehmäz", 5000, 4000, 90,
      "Lehmä tuottaa maitoa ja teurastaessa lihaa. Lehmä kuluttaa rehua noin muutaman kilon "
      "päivässä. "},
-    {AnimalType::Lammas, "Lammas", "Image2", "\\Kuvat\\Eläimet\\Lammas.jpg", "lammasz", 3000, 2000,
-     40, "Lammas tuottaa villaa ja teurastaessa lihaa. Lammas kuluttaa rehua noin kilon päivässä."},
-    {AnimalType::Sika, "Sika", "Image3", "\\Kuvat\\Eläimet\\Sika.jpg", "sikaz", 3000, 1000, 70,
+    {AnimalType::Lammas, "Lammas", "Image2", "lammasz", 3000, 2000, 40,
+     "Lammas tuottaa villaa ja teurastaessa lihaa. Lammas kuluttaa rehua noin kilon päivässä."},
+    {AnimalType::Sika, "Sika", "Image3", "sikaz", 3000, 1000, 70,
      "Sika tuottaa lannoitetta ja teurastaessa paljon lihaa. Sika kuluttaa rehua noin kilon "
      "päivässä. Sika on nopea lisääntymään."},
-    {AnimalType::Kana, "Kana", "Image4", "\\Kuvat\\Eläimet\\Kana.jpg", "kanaz", 500, 300, 10,
+    {AnimalType::Kana, "Kana", "Image4", "kanaz", 500, 300, 10,
      "Kana tuottaa munia ja teurastaessa vähän lihaa. Kana kuluttaa rehua vain alle kilon "
      "päivässä."},
-    {AnimalType::Kettu, "Kettu", "Image5", "\\Kuvat\\Eläimet\\Kettu.jpg", "kettuz", 3000, 1000, 0,
+    {AnimalType::Kettu, "Kettu", "Image5", "kettuz", 3000, 1000, 0,
      "Kettu tuottaa turkiksia teurastaessa. Kettu kuluttaa rehua noin kilon päivässä. Ketut ovat "
      "nopeita lisääntymään."},
-    {AnimalType::Hevonen, "Hevonen", "Image6", "\\Kuvat\\Eläimet\\Hevonen.jpg", "hevonenz", 7000,
-     6000, 45,
+    {AnimalType::Hevonen, "Hevonen", "Image6", "hevonenz", 7000, 6000, 45,
      "Hevonen tuottaa teurastaessa lihaa ja sillä voi pitää ratsastustunteja. Hevonen kuluttaa "
      "rehua noin muutaman kilon päivässä."},
 }};

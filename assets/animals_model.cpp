@@ -20,7 +20,6 @@ AnimalsModel::AnimalsModel(Game& game) : ScreenModel(game, "Eläimet") {}
 
 Control& AnimalsModel::image(const AnimalKind& kind) {
     return picture(std::string(kind.image))
-        .showing(std::string(kind.picture))
         .clicked([this, &kind] { choose(kind); })
         .hovered([this, &kind] { aihe.text = "Eläimet : " + std::string(kind.name); });
 }

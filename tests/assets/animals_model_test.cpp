@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "assets/animals_model.h"
+#include "state/new_game.h"
 #include "tests/support/fixture.h"
 
 namespace kontio {
@@ -19,6 +20,9 @@ constexpr std::array kCountLabels{"lehmäz", "lammasz", "sikaz", "kanaz", "kettu
 class AnimalsWindow : public GameTest {
   protected:
     AnimalsWindow() {
+        // The start screen's loader puts the animals' pictures into the window.
+        windows.add(model);
+        for (const PictureLoad& p : kNewGamePictures) windows.setPicture(p.slot, p.picture);
         random.add({0.5, 0.0});  // title strip 2, background 1
         model.open();
     }
@@ -37,6 +41,7 @@ class AnimalsWindow : public GameTest {
     }
 
     AnimalsModel model{game};
+    ScreenModels windows;
 };
 
 TEST_F(AnimalsWindow, OpeningHidesThePanelClearsThePictureAndWritesTheCounts) {
@@ -95,12 +100,16 @@ TEST_F(AnimalsWindow, ChoosingAKindFillsAndShowsThePanel) {
         EXPECT_EQ(model.ostohinta.text, std::to_string(k.buyPrice));
         EXPECT_EQ(model.myyntihinta.text, std::to_string(k.sellPrice));
         EXPECT_EQ(model.lihaa.text, std::to_string(k.meat));
-        EXPECT_EQ(model.Elukka.picture, k.picture);
+        EXPECT_EQ(model.Elukka.picture, "\\Kuvat\\Eläimet\\" + std::string(k.name) + ".jpg");
         EXPECT_EQ(model.chosenKind(), &k);
     }
     // The cow's description keeps its trailing space.
     model.click("Image1");
     EXPECT_EQ(model.info.text.back(), ' ');
+    // A picture that could not be loaded leaves the panel's picture empty.
+    model.Image2.picture.clear();
+    model.click("Image2");
+    EXPECT_EQ(model.Elukka.picture, "");
 }
 
 TEST_F(AnimalsWindow, TheActionsCannotBeReachedBeforeAKindIsChosen) {

@@ -37,7 +37,6 @@ TEST(AnimalKinds, EachKindHasItsOwnPicturesLabelAndPricesAndTheExtraMeatIsHalfRo
         EXPECT_EQ(k.name, c.name);
         EXPECT_EQ(animalKindNamed(c.name), &k);
         EXPECT_EQ(k.image, c.image);
-        EXPECT_EQ(k.picture, "\\Kuvat\\Eläimet\\" + std::string(c.name) + ".jpg");
         EXPECT_EQ(k.countLabel, c.label);
         EXPECT_EQ(k.buyPrice, c.buy) << c.name;
         EXPECT_EQ(k.sellPrice, c.sell) << c.name;
