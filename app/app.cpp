@@ -43,8 +43,8 @@ App::App(const Installation& install, RandomSource* random)
       screens_(game_),
       pictures_(install_) {
     ScreenSet& s = windows_.screens;
-    s.animals = keep<AnimalsScreen>(owned_);
     s.buildings = keep<BuildingsScreen>(owned_, screens_.buildings, pictures_);
+    s.animals = keep<AnimalsScreen>(owned_, screens_.animals, pictures_);
     s.products = keep<ProductsScreen>(owned_);
     s.land = keep<LandScreen>(owned_, screens_.land, pictures_);
     s.bank = keep<BankScreen>(owned_, screens_.bank, pictures_);

@@ -12,7 +12,8 @@ GameScreens::GameScreens(Game& game)
       bank(game),
       land(game),
       stable(game),
-      buildings(game) {
+      buildings(game),
+      animals(game) {
     all.add(main);
     all.add(report);
     all.add(event);
@@ -21,6 +22,7 @@ GameScreens::GameScreens(Game& game)
     all.add(land);
     all.add(stable);
     all.add(buildings);
+    all.add(animals);
 }
 // clang-format on
 

@@ -4,6 +4,7 @@
 
 #include "assets/stable_model.h"
 #include "assets/buildings_model.h"
+#include "assets/animals_model.h"
 #include "bank/bank_model.h"
 #include "land/land_model.h"
 #include "sim/windows_model.h"
@@ -26,6 +27,7 @@ class GameScreens {
     LandModel land;
     StableModel stable;
     BuildingsModel buildings;
+    AnimalsModel animals;
 
     // All of them by name.
     ScreenModels all;
