@@ -20,43 +20,6 @@ double shownNumber(const Control& c) {
 
 WorkforceModel::WorkforceModel(Game& game) : ScreenModel(game, "Työvoima") {}
 
-Control& WorkforceModel::picture(std::string name) {
-    Control c;
-    c.name = std::move(name);
-    c.kind = ControlKind::Picture;
-    return add(std::move(c));
-}
-
-Control& WorkforceModel::list(std::string name, std::function<void()> onChoose) {
-    Control c;
-    c.name = std::move(name);
-    c.kind = ControlKind::List;
-    c.onChange = std::move(onChoose);
-    return add(std::move(c));
-}
-
-Control& WorkforceModel::textBox(std::string name) {
-    Control c;
-    c.name = std::move(name);
-    c.kind = ControlKind::TextBox;
-    return add(std::move(c));
-}
-
-Control& WorkforceModel::wageBar(std::string name) {
-    Control c;
-    c.name = std::move(name);
-    c.kind = ControlKind::ScrollBar;
-    c.min = -kWageBarReach;
-    c.max = kWageBarReach;
-    c.onChange = [this] { wageBarMoved(); };
-    return add(std::move(c));
-}
-
-Control& WorkforceModel::inPanel(Control& c) {
-    c.panel = "akkuna";
-    return c;
-}
-
 void WorkforceModel::load() {
     // One of the three title strips, behind the screen's title and the panel's.
     const std::string strip = "\\kuvat\\otsikko" + intText(game.rndInt(3) + 1) + ".jpg";

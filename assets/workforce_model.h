@@ -24,11 +24,10 @@ class WorkforceModel final : public ScreenModel {
     void Stressilasku();
     void Motilasku();
 
-    // clang-format off
     Control& Label3 = label("Label3", "Työvoima");
     Control& ots = picture("ots");
     Control& Picture1 = picture("Picture1");
-    Control& Lista = list("Lista", [this] { choose(); });
+    Control& Lista = list("Lista").changed([this] { choose(); });
     Control& Command2 = button("Command2", "Työvoima", [this] { showKinds(); });
     Control& Command4 = button("Command4", "Koneistus", [this] { showMachines(); });
     Control& Command1 = button("Command1", "Sulje", [this] { close(); });
@@ -41,39 +40,33 @@ class WorkforceModel final : public ScreenModel {
     Control& Label7 = label("Label7", "Palkat yhteensä :                              / Kuukausi");
     Control& yhtpalk = label("yhtpalk", "0");
     Control& akkuna = picture("akkuna");
-    Control& otsikko = inPanel(picture("otsikko"));
-    Control& työ = inPanel(label("työ", "Työntekijä"));
-    Control& Kuva = inPanel(picture("Kuva"));
-    Control& info = inPanel(textBox("info"));
-    Control& Label1 = inPanel(label("Label1", "Työntekijöitä"));
-    Control& työmies = inPanel(label("työmies", "0"));
-    Control& Label2 = inPanel(label("Label2", "Peruspalkka/kk"));
-    Control& palkka = inPanel(label("palkka", "0"));
-    Control& Label4 = inPanel(label("Label4", "Maksettava palkka kyseisille työntekijöille"));
-    Control& palk = inPanel(label("palk", "0"));
-    Control& Label6 = inPanel(label("Label6", "/   Kuukausi"));
-    Control& mittari = inPanel(wageBar("mittari"));
-    Control& Label5 = inPanel(label("Label5", "Tehdäänkö ylitöitä?"));
-    Control& YliTyö = inPanel(label("YliTyö", "Ei"));
-    Control& Command7 = inPanel(button("Command7", "Kyllä", [this] { overtimeChosen(true); }));
-    Control& Command6 = inPanel(button("Command6", "Ei", [this] { overtimeChosen(false); }));
-    Control& Command3 = inPanel(button("Command3", "Ota töihin", [this] { hire(); }));
-    Control& Command5 = inPanel(button("Command5", "Erota", [this] { dismiss(); }));
-    // clang-format on
+    Control& otsikko = picture("otsikko").in("akkuna");
+    Control& työ = label("työ", "Työntekijä").in("akkuna");
+    Control& Kuva = picture("Kuva").in("akkuna");
+    Control& info = textBox("info", "").in("akkuna");
+    Control& Label1 = label("Label1", "Työntekijöitä").in("akkuna");
+    Control& työmies = label("työmies", "0").in("akkuna");
+    Control& Label2 = label("Label2", "Peruspalkka/kk").in("akkuna");
+    Control& palkka = label("palkka", "0").in("akkuna");
+    Control& Label4 = label("Label4", "Maksettava palkka kyseisille työntekijöille").in("akkuna");
+    Control& palk = label("palk", "0").in("akkuna");
+    Control& Label6 = label("Label6", "/   Kuukausi").in("akkuna");
+    Control& mittari =
+        scrollBar("mittari", -kWageBarReach, kWageBarReach, 0).in("akkuna").changed([this] {
+            wageBarMoved();
+        });
+    Control& Label5 = label("Label5", "Tehdäänkö ylitöitä?").in("akkuna");
+    Control& YliTyö = label("YliTyö", "Ei").in("akkuna");
+    Control& Command7 = button("Command7", "Kyllä", [this] { overtimeChosen(true); }).in("akkuna");
+    Control& Command6 = button("Command6", "Ei", [this] { overtimeChosen(false); }).in("akkuna");
+    Control& Command3 = button("Command3", "Ota töihin", [this] { hire(); }).in("akkuna");
+    Control& Command5 = button("Command5", "Erota", [this] { dismiss(); }).in("akkuna");
 
   protected:
     void load() override;
     void prepare() override;
 
   private:
-    // Builders of the window's controls, in the order they are declared.
-    Control& picture(std::string name);
-    Control& list(std::string name, std::function<void()> onChoose);
-    Control& textBox(std::string name);
-    Control& wageBar(std::string name);
-    // Puts a control into the detail panel.
-    static Control& inPanel(Control& c);
-
     void showKinds();
     void showMachines();
     void choose();
