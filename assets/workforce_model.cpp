@@ -35,7 +35,7 @@ void WorkforceModel::prepare() {
     // continued or opened, when nothing on this screen has worked it out yet.
     computeTotalWages(game);
     yhtpalk.text = intText(game.state.totalWages);
-    Lasketyöläiset();
+    Lasketyolaiset();
     Motilasku();
     Stressilasku();
 }
@@ -55,7 +55,7 @@ void WorkforceModel::showMachines() {
 }
 
 const HelpKind* WorkforceModel::chosen() const {
-    return helpKindNamed(työ.text);
+    return helpKindNamed(tyo.text);
 }
 
 void WorkforceModel::choose() {
@@ -63,9 +63,9 @@ void WorkforceModel::choose() {
     Command7.enabled = true;
     Command6.enabled = true;
     mittari.enabled = true;
-    työ.text = Lista.items[static_cast<std::size_t>(Lista.selected)];
+    tyo.text = Lista.items[static_cast<std::size_t>(Lista.selected)];
     akkuna.visible = true;
-    if (const HelpKind* kind = helpKindNamed(työ.text))
+    if (const HelpKind* kind = helpKindNamed(tyo.text))
         chooseKind(*kind);
     else
         chooseMachine();
@@ -77,7 +77,7 @@ void WorkforceModel::chooseKind(const HelpKind& kind) {
     Kuva.picture = std::string(kind.picture);
     palkka.text = intText(kind.baseWage);
     info.text = std::string(kind.description);
-    työmies.text = intText(s.workerCount[kind.type]);
+    tyomies.text = intText(s.workerCount[kind.type]);
 
     const std::int32_t wage = s.wage[kind.type];
     if (kind.wageSettable) {
@@ -94,9 +94,9 @@ void WorkforceModel::chooseKind(const HelpKind& kind) {
     }
 
     if (kind.overtimeSettable) {
-        YliTyö.text = s.overtime[kind.type] == kTrue ? "Kyllä" : "Ei";
+        YliTyo.text = s.overtime[kind.type] == kTrue ? "Kyllä" : "Ei";
     } else {
-        YliTyö.text = kNotSettable;
+        YliTyo.text = kNotSettable;
         Command7.enabled = false;
         Command6.enabled = false;
     }
@@ -110,8 +110,8 @@ void WorkforceModel::chooseMachine() {
 }
 
 void WorkforceModel::showWorkerControls(bool shown) {
-    for (Control* c : {&Label1, &työmies, &Label2, &palkka, &Label4, &palk, &Label6, &mittari,
-                       &Label5, &YliTyö, &Command7, &Command6, &Command3, &Command5})
+    for (Control* c : {&Label1, &tyomies, &Label2, &palkka, &Label4, &palk, &Label6, &mittari,
+                       &Label5, &YliTyo, &Command7, &Command6, &Command3, &Command5})
         c->visible = shown;
 }
 
@@ -138,21 +138,21 @@ void WorkforceModel::overtimeChosen(bool on) {
     const HelpKind* kind = chosen();
     if (!kind) return;
     setOvertime(game, kind->type, on);
-    YliTyö.text = on ? "Kyllä" : "Ei";
+    YliTyo.text = on ? "Kyllä" : "Ei";
     Stressilasku();
 }
 
 void WorkforceModel::hire() {
     const HelpKind* kind = chosen();
     if (!kind || !hireWorker(game, kind->type)) return;
-    työmies.text = intText(game.state.workerCount[kind->type]);
+    tyomies.text = intText(game.state.workerCount[kind->type]);
     refreshWorkforce();
 }
 
 void WorkforceModel::dismiss() {
     const HelpKind* kind = chosen();
     if (!kind) return;
-    if (dismissWorker(game, kind->type)) työmies.text = intText(game.state.workerCount[kind->type]);
+    if (dismissWorker(game, kind->type)) tyomies.text = intText(game.state.workerCount[kind->type]);
     // The summaries follow a dismissal as they follow a hire.
     refreshWorkforce();
 }
@@ -160,22 +160,22 @@ void WorkforceModel::dismiss() {
 void WorkforceModel::refreshWorkforce() {
     computeTotalWages(game);
     yhtpalk.text = intText(game.state.totalWages);
-    Lasketyöläiset();
+    Lasketyolaiset();
     Stressilasku();
     Motilasku();
 }
 
-void WorkforceModel::Lasketyöläiset() {
-    Työläisiä.text = intText(workerTotal(game.state));
+void WorkforceModel::Lasketyolaiset() {
+    Tyolaisia.text = intText(workerTotal(game.state));
 }
 
 // Both verdicts take the size of the workforce from the total shown.
 void WorkforceModel::Stressilasku() {
-    Stres.text = stressVerdict(game.state, static_cast<std::int64_t>(shownNumber(Työläisiä)));
+    Stres.text = stressVerdict(game.state, static_cast<std::int64_t>(shownNumber(Tyolaisia)));
 }
 
 void WorkforceModel::Motilasku() {
-    Moti.text = motivationVerdict(game, static_cast<std::int64_t>(shownNumber(Työläisiä)));
+    Moti.text = motivationVerdict(game, static_cast<std::int64_t>(shownNumber(Tyolaisia)));
 }
 
 }  // namespace kontio

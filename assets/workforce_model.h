@@ -20,7 +20,7 @@ class WorkforceModel final : public ScreenModel {
     static constexpr std::string_view kPanelPicture = "\\Kuvat\\Ohrapelto2.jpg";
 
     // The three summaries of the whole workforce.
-    void Lasketyöläiset();
+    void Lasketyolaiset();
     void Stressilasku();
     void Motilasku();
 
@@ -32,7 +32,7 @@ class WorkforceModel final : public ScreenModel {
     Control& Command4 = button("Command4", "Koneistus", [this] { showMachines(); });
     Control& Command1 = button("Command1", "Sulje", [this] { close(); });
     Control& Label10 = label("Label10", "Työntekijöitä kaikkiaan :                työläistä");
-    Control& Työläisiä = label("Työläisiä", "0");
+    Control& Tyolaisia = label("Työläisiä", "0");
     Control& Label9 = label("Label9", "Työntekijöiden keskiarvo stressistä :");
     Control& Stres = label("Stres", "Normaali");
     Control& Label8 = label("Label8", "Työntekijöiden keskiarvo työmotivaatiosta :");
@@ -41,11 +41,11 @@ class WorkforceModel final : public ScreenModel {
     Control& yhtpalk = label("yhtpalk", "0");
     Control& akkuna = picture("akkuna");
     Control& otsikko = picture("otsikko").in("akkuna");
-    Control& työ = label("työ", "Työntekijä").in("akkuna");
+    Control& tyo = label("työ", "Työntekijä").in("akkuna");
     Control& Kuva = picture("Kuva").in("akkuna");
     Control& info = textBox("info", "").in("akkuna");
     Control& Label1 = label("Label1", "Työntekijöitä").in("akkuna");
-    Control& työmies = label("työmies", "0").in("akkuna");
+    Control& tyomies = label("työmies", "0").in("akkuna");
     Control& Label2 = label("Label2", "Peruspalkka/kk").in("akkuna");
     Control& palkka = label("palkka", "0").in("akkuna");
     Control& Label4 = label("Label4", "Maksettava palkka kyseisille työntekijöille").in("akkuna");
@@ -56,7 +56,7 @@ class WorkforceModel final : public ScreenModel {
             wageBarMoved();
         });
     Control& Label5 = label("Label5", "Tehdäänkö ylitöitä?").in("akkuna");
-    Control& YliTyö = label("YliTyö", "Ei").in("akkuna");
+    Control& YliTyo = label("YliTyö", "Ei").in("akkuna");
     Control& Command7 = button("Command7", "Kyllä", [this] { overtimeChosen(true); }).in("akkuna");
     Control& Command6 = button("Command6", "Ei", [this] { overtimeChosen(false); }).in("akkuna");
     Control& Command3 = button("Command3", "Ota töihin", [this] { hire(); }).in("akkuna");
