@@ -50,7 +50,8 @@ App::App(const Installation& install, RandomSource* random)
     s.bank = keep<BankScreen>(owned_, screens_.bank, pictures_);
     modelScreens_ = {s.bank};
     s.situation = keep<SituationScreen>(owned_);
-    s.workforce = keep<WorkforceScreen>(owned_);
+    s.workforce = keep<WorkforceScreen>(owned_, screens_.workforce, pictures_);
+    modelScreens_.push_back(s.workforce);
     s.stable = keep<StableScreen>(owned_);
     s.statistics = keep<StatisticsScreen>(owned_);
     windows_.main = keep<MainWindow>(owned_, game_, s);

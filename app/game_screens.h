@@ -2,6 +2,7 @@
 // copy these into their widgets and the headless player drives them by name.
 #pragma once
 
+#include "assets/workforce_model.h"
 #include "bank/bank_model.h"
 #include "sim/windows_model.h"
 #include "state/game.h"
@@ -20,6 +21,7 @@ class GameScreens {
     EventModel event;
     CashSignModel cashSign;
     BankModel bank;
+    WorkforceModel workforce;
 
     // All of them by name.
     ScreenModels all;
