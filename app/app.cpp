@@ -49,8 +49,8 @@ App::App(const Installation& install, RandomSource* random)
     s.land = keep<LandScreen>(owned_, screens_.land, pictures_);
     s.bank = keep<BankScreen>(owned_, screens_.bank, pictures_);
     s.situation = keep<SituationScreen>(owned_);
-    s.workforce = keep<WorkforceScreen>(owned_);
     s.stable = keep<StableScreen>(owned_, screens_.stable, pictures_);
+    s.workforce = keep<WorkforceScreen>(owned_, screens_.workforce, pictures_);
     s.statistics = keep<StatisticsScreen>(owned_);
     windows_.main = keep<MainWindow>(owned_, game_, s);
     windows_.event = keep<EventWindow>(owned_);

@@ -13,7 +13,8 @@ GameScreens::GameScreens(Game& game)
       land(game),
       stable(game),
       buildings(game),
-      animals(game) {
+      animals(game),
+      workforce(game) {
     all.add(main);
     all.add(report);
     all.add(event);
@@ -23,6 +24,7 @@ GameScreens::GameScreens(Game& game)
     all.add(stable);
     all.add(buildings);
     all.add(animals);
+    all.add(workforce);
 }
 // clang-format on
 

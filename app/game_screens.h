@@ -5,6 +5,7 @@
 #include "assets/stable_model.h"
 #include "assets/buildings_model.h"
 #include "assets/animals_model.h"
+#include "assets/workforce_model.h"
 #include "bank/bank_model.h"
 #include "land/land_model.h"
 #include "sim/windows_model.h"
@@ -28,6 +29,7 @@ class GameScreens {
     StableModel stable;
     BuildingsModel buildings;
     AnimalsModel animals;
+    WorkforceModel workforce;
 
     // All of them by name.
     ScreenModels all;
