@@ -34,6 +34,7 @@ class HeadlessLoader final : public LoaderView {
     void setLoaderText(std::string_view) override {}
     void stopDrawTimer() override {}
     void finish() override {}
+    void nameSavedGame(std::string_view) override {}
 
   private:
     Json& out_;
