@@ -7,34 +7,6 @@ namespace kontio {
 
 SituationModel::SituationModel(Game& game) : ScreenModel(game, "Tilanne") {}
 
-Control& SituationModel::hiddenPanel(std::string name) {
-    Control c;
-    c.name = std::move(name);
-    c.kind = ControlKind::Picture;
-    c.visible = false;
-    return add(std::move(c));
-}
-
-Control& SituationModel::onPanel(std::string name, ControlKind kind, std::string text,
-                                 std::function<void()> onChange) {
-    Control c;
-    c.name = std::move(name);
-    c.kind = kind;
-    c.text = std::move(text);
-    c.onChange = std::move(onChange);
-    return inPanel(add(std::move(c)));
-}
-
-Control& SituationModel::withMaxLength(Control& c, int maxLength) {
-    c.maxLength = maxLength;
-    return c;
-}
-
-Control& SituationModel::inPanel(Control& c) {
-    c.panel = "akkuna";
-    return c;
-}
-
 void SituationModel::load() {
     ots.picture = "\\kuvat\\otsikko" + intText(game.rndInt(3) + 1) + ".jpg";
 }

@@ -2,7 +2,6 @@
 // games and the screen's own close button.
 #pragma once
 
-#include <functional>
 #include <string>
 #include <string_view>
 
@@ -18,16 +17,16 @@ class SituationModel : public ScreenModel {
     // --- Saved games: the open/save panel and the screen's close button ---
     Control& Command1 = button("Command1", "Avaa/Tallenna", [this] { openPanel(); });
     Control& Command3 = button("Command3", "Sulje", [this] { closeScreen(); });
-    Control& akkuna = hiddenPanel("akkuna");
-    Control& ots = onPanel("ots", ControlKind::Picture);
-    Control& Label1 = onPanel("Label1", ControlKind::Label, "Tilanteet :");
-    Control& File = onPanel("File", ControlKind::List, "", [this] { takeClickedFile(); });
-    Control& Label2 = onPanel("Label2", ControlKind::Label, "Nimi:");
-    Control& Kohde = withMaxLength(
-        onPanel("Kohde", ControlKind::TextBox, "", [this] { Command6.enabled = false; }), 10);
-    Control& Command5 = inPanel(button("Command5", "Tallenna", [this] { save(); }));
-    Control& Command6 = inPanel(button("Command6", "Avaa", [this] { openSaved(); }));
-    Control& Command2 = inPanel(button("Command2", "Sulje", [this] { closePanel(); }));
+    Control& akkuna = picture("akkuna").hidden();
+    Control& ots = picture("ots").in("akkuna");
+    Control& Label1 = label("Label1", "Tilanteet :").in("akkuna");
+    Control& File = list("File").in("akkuna").changed([this] { takeClickedFile(); });
+    Control& Label2 = label("Label2", "Nimi:").in("akkuna");
+    Control& Kohde =
+        textBox("Kohde", "").in("akkuna").limit(10).changed([this] { Command6.enabled = false; });
+    Control& Command5 = button("Command5", "Tallenna", [this] { save(); }).in("akkuna");
+    Control& Command6 = button("Command6", "Avaa", [this] { openSaved(); }).in("akkuna");
+    Control& Command2 = button("Command2", "Sulje", [this] { closePanel(); }).in("akkuna");
 
     // The continue loader names the game it opens here, so that "Tallenna"
     // saves the same game.
@@ -37,12 +36,6 @@ class SituationModel : public ScreenModel {
     void load() override;
 
   private:
-    Control& hiddenPanel(std::string name);
-    // A control of the open/save panel.
-    Control& onPanel(std::string name, ControlKind kind, std::string text = {},
-                     std::function<void()> onChange = {});
-    Control& inPanel(Control& c);
-    static Control& withMaxLength(Control& c, int maxLength);
     // The story panel of retirement covers the screen while it is shown.
     bool storyShown() const;
     void refreshFiles();
