@@ -48,8 +48,8 @@ App::App(const Installation& install, RandomSource* random)
     s.products = keep<ProductsScreen>(owned_);
     s.land = keep<LandScreen>(owned_);
     s.bank = keep<BankScreen>(owned_, screens_.bank, pictures_);
-    modelScreens_ = {s.bank};
-    s.situation = keep<SituationScreen>(owned_);
+    s.situation = keep<SituationScreen>(owned_, screens_.situation, pictures_);
+    modelScreens_ = {s.bank, s.situation};
     s.workforce = keep<WorkforceScreen>(owned_);
     s.stable = keep<StableScreen>(owned_);
     s.statistics = keep<StatisticsScreen>(owned_);
@@ -73,6 +73,9 @@ App::App(const Installation& install, RandomSource* random)
         if (!overBank) windows_.main->focusNextDay();
     });
     windows_.start->onFinished = [this] { showMainWindow(); };
+    windows_.start->onSavedGameNamed = [this](std::string_view fileName) {
+        screens_.situation.nameSavedGame(fileName);
+    };
 }
 
 void App::syncWindows() {
