@@ -48,9 +48,9 @@ App::App(const Installation& install, RandomSource* random)
     s.products = keep<ProductsScreen>(owned_);
     s.land = keep<LandScreen>(owned_, screens_.land, pictures_);
     s.bank = keep<BankScreen>(owned_, screens_.bank, pictures_);
-    s.situation = keep<SituationScreen>(owned_);
     s.stable = keep<StableScreen>(owned_, screens_.stable, pictures_);
     s.workforce = keep<WorkforceScreen>(owned_, screens_.workforce, pictures_);
+    s.situation = keep<SituationScreen>(owned_, screens_.situation, pictures_);
     s.statistics = keep<StatisticsScreen>(owned_);
     windows_.main = keep<MainWindow>(owned_, game_, s);
     windows_.event = keep<EventWindow>(owned_);
@@ -75,6 +75,9 @@ App::App(const Installation& install, RandomSource* random)
         if (!overBank) windows_.main->focusNextDay();
     });
     windows_.start->onFinished = [this] { showMainWindow(); };
+    windows_.start->onSavedGameNamed = [this](std::string_view fileName) {
+        screens_.situation.nameSavedGame(fileName);
+    };
 }
 
 void App::syncWindows() {

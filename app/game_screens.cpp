@@ -14,7 +14,8 @@ GameScreens::GameScreens(Game& game)
       stable(game),
       buildings(game),
       animals(game),
-      workforce(game) {
+      workforce(game),
+      situation(game) {
     all.add(main);
     all.add(report);
     all.add(event);
@@ -25,6 +26,7 @@ GameScreens::GameScreens(Game& game)
     all.add(buildings);
     all.add(animals);
     all.add(workforce);
+    all.add(situation);
 }
 // clang-format on
 

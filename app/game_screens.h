@@ -8,6 +8,7 @@
 #include "assets/workforce_model.h"
 #include "bank/bank_model.h"
 #include "land/land_model.h"
+#include "career/situation_model.h"
 #include "sim/windows_model.h"
 #include "state/game.h"
 #include "state/screen_model.h"
@@ -30,6 +31,7 @@ class GameScreens {
     BuildingsModel buildings;
     AnimalsModel animals;
     WorkforceModel workforce;
+    SituationModel situation;
 
     // All of them by name.
     ScreenModels all;
