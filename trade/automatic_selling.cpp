@@ -1,6 +1,9 @@
 // Automatic selling of the ticked goods, buying of feed and planting of forest.
 #include "trade/automatic_selling.h"
 
+#include <limits>
+
+#include "land/land.h"
 #include "trade/catalogue.h"
 #include "trade/products_model.h"
 #include "trade/trading.h"
@@ -9,15 +12,16 @@ namespace kontio {
 
 namespace {
 
-// One hectare of wasteland becomes forest when the cash is more than its price.
-void plantForest(Game& game) {
+// With the land screen's box ticked, one hectare of wasteland becomes forest
+// when the cash is more than the planting costs; quietly, unlike on the land screen.
+void plantForestAutomatically(Game& game) {
     GameState& s = game.state;
-    if (!(game.held.plantForest && s.wastelandHectares > 0 && s.cash > 5000)) return;
-    I16 forest = s.forestHectares;
-    forest += 1;  // a forest that cannot grow plants nothing
+    if (!(game.held.plantForest && s.wastelandHectares > 0 && s.cash > kWastelandWork)) return;
+    // A forest count already at the top of its 16 bits gets nothing planted.
+    if (s.forestHectares.get() == std::numeric_limits<std::int16_t>::max()) return;
     s.wastelandHectares -= 1;
-    s.forestHectares = forest;
-    s.cash -= 5000;
+    s.forestHectares += 1;
+    s.cash -= kWastelandWork;
 }
 
 }  // namespace
@@ -35,7 +39,7 @@ void runAutomaticSelling(Game& game) {
         mul32(s.stock[p], price);  // a sale beyond 32 bits is the overflow fault
         sellStock(game, p, price);
     }
-    plantForest(game);
+    plantForestAutomatically(game);
 }
 
 }  // namespace kontio

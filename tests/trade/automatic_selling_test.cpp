@@ -124,6 +124,7 @@ TEST_F(AutomaticSelling, ForestIsPlantedLastWhenTheCashIsMoreThan5000) {
                    {"one hectare a run", true, 3, 20000, 0, 2, 1, 15000},
                    {"no wasteland", true, 0, 20000, 0, 0, 0, 20000},
                    {"box not ticked", false, 3, 20000, 0, 3, 0, 20000},
+                   {"forest count full", true, 3, 20000, 0, 3, 32767, 20000},
                    {"paid by the day's sales", true, 1, 4000, 10, 0, 1, 250}}) {
         setUpNewFarm(s);
         game.held.autoTrade = {};
@@ -131,6 +132,7 @@ TEST_F(AutomaticSelling, ForestIsPlantedLastWhenTheCashIsMoreThan5000) {
         s.wastelandHectares = c.wasteland;
         s.cash = c.cash;
         s.stock[Product::Puu] = c.puu;
+        if (c.forestAfter == 32767) s.forestHectares = 32767;
         tick({Product::Puu});
         runAutomaticSelling(game);
         EXPECT_EQ(s.wastelandHectares, c.wastelandAfter) << c.what;
