@@ -109,7 +109,7 @@ void ProductsModel::buyFeed() {
     }
     switch (purchaseFeed(game)) {
         case FeedPurchase::NoMoney:
-            game.host.message(kNoMoney);
+            game.host.message(kCannotPayFeed);
             return;
         case FeedPurchase::NoRoom:
             game.host.message(kNoRoomInSilo);

@@ -23,7 +23,7 @@ inline constexpr std::string_view kMonthly = "joka kuukausi";
 inline constexpr std::string_view kWeekly = "joka viikko";
 
 inline constexpr const char* kOnlyFeed = "Et voi ostaa kuin rehua";
-inline constexpr const char* kNoMoney = "Ei ole varaa.";
+inline constexpr const char* kCannotPayFeed = "Ei ole varaa.";
 inline constexpr const char* kNoRoomInSilo = "Sinulla ei ole tilaa siilossasi.";
 inline constexpr const char* kNeedBookkeeper = "Tarvitset kirjanpitäjän hoitaakseen myyntiä.";
 
