@@ -3,8 +3,12 @@
 #pragma once
 
 #include "assets/stable_model.h"
+#include "assets/buildings_model.h"
+#include "assets/animals_model.h"
+#include "assets/workforce_model.h"
 #include "bank/bank_model.h"
 #include "land/land_model.h"
+#include "career/situation_model.h"
 #include "sim/windows_model.h"
 #include "state/game.h"
 #include "state/screen_model.h"
@@ -24,6 +28,10 @@ class GameScreens {
     BankModel bank;
     LandModel land;
     StableModel stable;
+    BuildingsModel buildings;
+    AnimalsModel animals;
+    WorkforceModel workforce;
+    SituationModel situation;
 
     // All of them by name.
     ScreenModels all;
