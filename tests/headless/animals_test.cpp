@@ -101,5 +101,15 @@ TEST_F(HeadlessAnimals, BuysSellsAndSlaughtersOneAtATime) {
     EXPECT_EQ(animals()["horses"], 0);
 }
 
+TEST_F(HeadlessAnimals, ADayWithoutFeedWritesTheCountsIntoTheOpenScreen) {
+    player.run(R"({"do":"click","screen":"Kontio","control":"Command1"})");
+    GameState& s = player.session.game().state;
+    s.animals.pigs = 3;  // not shown yet
+    s.stock[Product::Rehu] = 0;
+    player.run(R"({"do":"day"})");
+    EXPECT_GE(s.animals.pigs, 2);
+    EXPECT_EQ(control("sikaz")["text"], std::to_string(s.animals.pigs));
+}
+
 }  // namespace
 }  // namespace kontio::headless
