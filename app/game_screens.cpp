@@ -3,11 +3,31 @@
 
 namespace kontio {
 
+// clang-format off
 GameScreens::GameScreens(Game& game)
-    : main(game), report(game), event(game), cashSign(game), bank(game), situation(game) {
-    for (ScreenModel* m :
-         std::initializer_list<ScreenModel*>{&main, &report, &event, &cashSign, &bank, &situation})
-        all.add(*m);
+    : main(game),
+      report(game),
+      event(game),
+      cashSign(game),
+      bank(game),
+      land(game),
+      stable(game),
+      buildings(game),
+      animals(game),
+      workforce(game),
+      situation(game) {
+    all.add(main);
+    all.add(report);
+    all.add(event);
+    all.add(cashSign);
+    all.add(bank);
+    all.add(land);
+    all.add(stable);
+    all.add(buildings);
+    all.add(animals);
+    all.add(workforce);
+    all.add(situation);
 }
+// clang-format on
 
 }  // namespace kontio

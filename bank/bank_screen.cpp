@@ -24,12 +24,13 @@ QLabel* makeLabel(const char* name, QWidget* parent, double points) {
     return l;
 }
 
-PictureButton* makeButton(const char* name, QWidget* parent, double points, const QPixmap& pic) {
+PictureButton* makeButton(const char* name, QWidget* parent, double points, const QPixmap& pic,
+                          int widthTwips = 2600) {
     auto* b = new PictureButton(QString(), parent);
     b->setObjectName(QString::fromUtf8(name));
     b->setFont(ui::gameFont(kSerif, points, true, true));
     b->setPicture(pic);
-    b->setMinimumSize(ui::twips(2600), ui::twips(600));
+    b->setMinimumSize(ui::twips(widthTwips), ui::twips(600));
     return b;
 }
 
@@ -93,8 +94,9 @@ BankScreen::BankScreen(BankModel& model, PictureCache& pictures, QWidget* parent
     Summa->setMaxLength(7);
     Summa->setFont(ui::gameFont(kSerif, 14, true));
     auto* panelButtons = new QHBoxLayout;
-    panelButtons->addWidget(makeButton("Command8", Lappu, 11.25, nappi));
-    panelButtons->addWidget(makeButton("Command7", Lappu, 11.25, nappi));
+    panelButtons->setSpacing(ui::twips(200));
+    panelButtons->addWidget(makeButton("Command8", Lappu, 11.25, nappi, 1800));
+    panelButtons->addWidget(makeButton("Command7", Lappu, 11.25, nappi, 1800));
     auto* panel = new QVBoxLayout(Lappu);
     panel->setContentsMargins(ui::twips(300), ui::twips(250), ui::twips(300), ui::twips(250));
     panel->setSpacing(ui::twips(120));
