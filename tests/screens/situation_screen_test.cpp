@@ -1,5 +1,6 @@
-// The situation screen's open/save panel in its window, and continuing the
-// game saved last from the start screen.
+// The situation screen's open/save panel in its window, laid out on a screen of
+// the size given with "-screen WxH", and continuing the game saved last from
+// the start screen.
 #include "career/situation_screen.h"
 #include "state/saved_game.h"
 #include "tests/screens/screen_support.h"
@@ -133,9 +134,6 @@ class SituationScreenTest : public WindowsTest {
 };
 
 int main(int argc, char** argv) {
-    GameApplication app(argc, argv);
-    gameApplication = &app;
-    SituationScreenTest test;
-    return QTest::qExec(&test, argc, argv);
+    return runWindowTest<SituationScreenTest>(argc, argv);
 }
 #include "situation_screen_test.moc"
