@@ -1,0 +1,46 @@
+// The situation screen's career side: the summary of the farm's worth printed
+// when the screen opens, retiring with "Jää eläkkeelle", and the life story
+// panel whose "Sulje" leads to the top-ten table. The open/save panel joins
+// this window as a screen that builds on this one.
+#pragma once
+
+#include "career/controls.h"
+#include "state/screen_model.h"
+
+namespace kontio {
+
+class SituationCareerModel : public ScreenModel {
+  public:
+    explicit SituationCareerModel(Game& game);
+
+    // The window's own surface: the lines printed on it (the summary), from the top.
+    Control& Tuloste = add(career::control("Tuloste", ControlKind::Picture));
+    Control& Command4 = button("Command4", "Jää eläkkeelle", [this] { LoppuJuttu(); });
+    // The story panel; the lines printed on it are its items.
+    Control& Tarina = add(career::control("Tarina", ControlKind::Picture, "", false));
+    Control& Command7 = add(career::control("Command7", ControlKind::Button, "Sulje", true,
+                                            "Tarina", [this] { closeStory(); }));
+    Control& Command3 = button("Command3", "Sulje", [this] { closeSituation(); });
+
+    // The main window's "Tilanne": shows the screen, then prints the summary
+    // and works out the score.
+    void showStatus();
+    // Retires the player: asks first in the free career, then prints the life
+    // story. Once the story shows, a second press does nothing.
+    void LoppuJuttu();
+    // The million reached: the screen shows without its summary, the score is
+    // worked out for the story to judge, and the player retires.
+    void retireFromGoal();
+
+    // Whether the life story shows; the screen's other buttons then do nothing.
+    bool storyShown() const { return Tarina.visible; }
+
+  protected:
+    void prepare() override { showStatus(); }
+    // The screen's own "Sulje": nothing while the story shows.
+    virtual void closeSituation();
+    // The story's "Sulje": on to the top-ten table.
+    void closeStory();
+};
+
+}  // namespace kontio

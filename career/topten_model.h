@@ -1,0 +1,45 @@
+// The top-ten window: the table of the career's game mode, the new entry's
+// place and name, and its "Sulje" that writes the table and ends the game.
+#pragma once
+
+#include <array>
+#include <string>
+
+#include "career/controls.h"
+#include "career/top_ten.h"
+#include "state/screen_model.h"
+
+namespace kontio {
+
+class ToptenModel final : public ScreenModel {
+  public:
+    explicit ToptenModel(Game& game);
+
+    // Place numbers, names and values of places 1 to 10.
+    std::array<Control*, kTopTenPlaces> placeLabels{}, names{}, values{};
+    // The new entry: its name, its value, and a copy of the name for the insertion.
+    Control& n0 = add(career::control("n0", ControlKind::TextBox, "Testi", false));
+    Control& p0 = add(career::control("p0", ControlKind::TextBox, "50", false));
+    Control& Text1 = add(career::control("Text1", ControlKind::TextBox, "Text1", false));
+    Control& Command1 = button("Command1", "Sulje", [this] { closeTopTen(); });
+
+    // The window's caption.
+    std::string caption{kTopTenDesignCaption};
+    // The place the new entry takes, 1 to 10; 0 when it took none.
+    int newPlace = 0;
+
+    // The life story closed: the table of the mode shows and the career enters it.
+    void enterTopTen();
+    // Writes the table as it shows, starts the ending program and ends the game.
+    void closeTopTen();
+
+    // The table as the window shows it.
+    TopTenTable shownTable() const;
+
+  private:
+    void show(const TopTenTable& table);
+
+    const TopTenKind* kind_ = nullptr;
+};
+
+}  // namespace kontio
