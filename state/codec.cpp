@@ -107,7 +107,7 @@ std::string unscramble(std::string_view cp1252) {
     return shift(cp1252, -kScrambleOffset);
 }
 
-std::optional<std::vector<std::string>> readTextLines(const std::filesystem::path& file) {
+std::optional<std::vector<std::string>> readByteLines(const std::filesystem::path& file) {
     std::ifstream in(file, std::ios::binary);
     if (!in) return std::nullopt;
     const std::string all((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
@@ -118,9 +118,16 @@ std::optional<std::vector<std::string>> readTextLines(const std::filesystem::pat
         if (end == std::string::npos) end = all.size();
         std::size_t stop = end;
         if (stop > start && all[stop - 1] == '\r') --stop;
-        lines.push_back(fromCp1252(std::string_view(all).substr(start, stop - start)));
+        lines.emplace_back(all, start, stop - start);
         start = end + 1;
     }
+    return lines;
+}
+
+std::optional<std::vector<std::string>> readTextLines(const std::filesystem::path& file) {
+    auto lines = readByteLines(file);
+    if (lines)
+        for (std::string& line : *lines) line = fromCp1252(line);
     return lines;
 }
 

@@ -27,6 +27,9 @@ std::string fromCp1252(std::string_view bytes);
 std::string scramble(std::string_view cp1252);
 std::string unscramble(std::string_view cp1252);
 
+// Reads a file's lines as they are stored, without converting them; CR LF or
+// LF both end a line. Empty when the file cannot be opened.
+std::optional<std::vector<std::string>> readByteLines(const std::filesystem::path& file);
 // Reads a text file into UTF-8 lines; CR LF or LF both end a line. Empty when
 // the file cannot be opened.
 std::optional<std::vector<std::string>> readTextLines(const std::filesystem::path& file);

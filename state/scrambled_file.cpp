@@ -2,7 +2,6 @@
 #include "state/scrambled_file.h"
 
 #include <fstream>
-#include <iterator>
 #include <system_error>
 
 #include "state/codec.h"
@@ -44,25 +43,15 @@ std::string storableText(std::string_view utf8) {
 }
 
 std::optional<std::vector<std::string>> readScrambledLines(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) return std::nullopt;
-    const std::string all((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    if (in.bad()) return std::nullopt;
-    std::vector<std::string> lines;
-    std::size_t start = 0;
-    while (start < all.size()) {
-        std::size_t end = all.find('\n', start);
-        if (end == std::string::npos) end = all.size();
-        std::size_t stop = end;
-        if (stop > start && all[stop - 1] == '\r') --stop;
-        std::string plain(all, start, stop - start);
-        for (char& ch : plain) {
+    auto lines = readByteLines(file);
+    if (!lines) return std::nullopt;
+    for (std::string& line : *lines) {
+        for (char& ch : line) {
             const int code = static_cast<unsigned char>(ch) - kScrambleOffset;
             if (code < 0 || !storableByte(static_cast<unsigned char>(code))) return std::nullopt;
             ch = static_cast<char>(code);
         }
-        lines.push_back(fromCp1252(plain));
-        start = end + 1;
+        line = fromCp1252(line);
     }
     return lines;
 }
