@@ -16,10 +16,10 @@ void SituationCareerModel::showStatus() {
     // The open/save panel gets a fresh light background each time.
     const std::string panelPicture = randomBackground(game);
     if (Control* panel = find("akkuna")) panel->picture = panelPicture;
-    Tuloste.items.clear();
+    Lines.items.clear();
     const FarmWorth worth = farmWorth(game.state);
     computeScore(game.state, worth);
-    Tuloste.items = statusSummary(worth, game.state.score);
+    Lines.items = statusSummary(worth, game.state.score);
 }
 
 void SituationCareerModel::LoppuJuttu() {
@@ -28,8 +28,8 @@ void SituationCareerModel::LoppuJuttu() {
         !game.host.askYesNo(kRetireTitle, kRetireQuestion, Icon::Question))
         return;
     Tarina.visible = true;
-    Tuloste.items.clear();
-    Tarina.items = lifeStory(game.state);
+    Lines.items.clear();
+    TarinaLines.items = lifeStory(game.state);
 }
 
 void SituationCareerModel::retireFromGoal() {

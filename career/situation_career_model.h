@@ -4,7 +4,6 @@
 // this window as a screen that builds on this one.
 #pragma once
 
-#include "career/controls.h"
 #include "state/screen_model.h"
 
 namespace kontio {
@@ -13,13 +12,13 @@ class SituationCareerModel : public ScreenModel {
   public:
     explicit SituationCareerModel(Game& game);
 
-    // The window's own surface: the lines printed on it (the summary), from the top.
-    Control& Tuloste = add(career::control("Tuloste", ControlKind::Picture));
+    // The lines printed on the window itself (the summary), from the top.
+    Control& Lines = list("Lines");
     Control& Command4 = button("Command4", "Jää eläkkeelle", [this] { LoppuJuttu(); });
-    // The story panel; the lines printed on it are its items.
-    Control& Tarina = add(career::control("Tarina", ControlKind::Picture, "", false));
-    Control& Command7 = add(career::control("Command7", ControlKind::Button, "Sulje", true,
-                                            "Tarina", [this] { closeStory(); }));
+    // The story panel, and the lines printed on it.
+    Control& Tarina = picture("Tarina").hidden();
+    Control& TarinaLines = list("TarinaLines").in("Tarina");
+    Control& Command7 = button("Command7", "Sulje", [this] { closeStory(); }).in("Tarina");
     Control& Command3 = button("Command3", "Sulje", [this] { closeSituation(); });
 
     // The main window's "Tilanne": shows the screen, then prints the summary

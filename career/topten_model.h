@@ -5,7 +5,6 @@
 #include <array>
 #include <string>
 
-#include "career/controls.h"
 #include "career/top_ten.h"
 #include "state/screen_model.h"
 
@@ -18,9 +17,9 @@ class ToptenModel final : public ScreenModel {
     // Place numbers, names and values of places 1 to 10.
     std::array<Control*, kTopTenPlaces> placeLabels{}, names{}, values{};
     // The new entry: its name, its value, and a copy of the name for the insertion.
-    Control& n0 = add(career::control("n0", ControlKind::TextBox, "Testi", false));
-    Control& p0 = add(career::control("p0", ControlKind::TextBox, "50", false));
-    Control& Text1 = add(career::control("Text1", ControlKind::TextBox, "Text1", false));
+    Control& n0 = textBox("n0", "Testi").hidden();
+    Control& p0 = textBox("p0", "50").hidden();
+    Control& Text1 = textBox("Text1", "Text1").hidden();
     Control& Command1 = button("Command1", "Sulje", [this] { closeTopTen(); });
 
     // The window's caption.

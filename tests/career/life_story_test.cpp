@@ -220,7 +220,7 @@ TEST_F(Retirement, FreeCareerAsksFirstAndNoKeepsTheGameGoing) {
     EXPECT_EQ(host.questions[0].title, "Siirry eläkkeelle");
     EXPECT_EQ(host.questions[0].text, "Oletko varma että haluat siirtyä eläkkeelle?");
     EXPECT_FALSE(tilanne.Tarina.visible);
-    EXPECT_EQ(tilanne.Tuloste.items.size(), 10u);
+    EXPECT_EQ(tilanne.Lines.items.size(), 10u);
     // The screen still closes with its "Sulje".
     tilanne.click("Command3");
     EXPECT_FALSE(tilanne.visible);
@@ -236,13 +236,13 @@ TEST_F(Retirement, StoryReplacesTheSummaryAndPrintsOnceInEveryMode) {
         tilanne.click("Command4");
         EXPECT_EQ(host.questions.size(), mode == modes::Vapaa ? 1u : 0u) << mode;
         EXPECT_TRUE(tilanne.Tarina.visible) << mode;
-        EXPECT_TRUE(tilanne.Tuloste.items.empty()) << mode;
-        EXPECT_EQ(tilanne.Tarina.items, lifeStory(s)) << mode;
+        EXPECT_TRUE(tilanne.Lines.items.empty()) << mode;
+        EXPECT_EQ(tilanne.TarinaLines.items, lifeStory(s)) << mode;
 
         // A second press neither asks nor prints the story again.
         tilanne.click("Command4");
         EXPECT_EQ(host.questions.size(), mode == modes::Vapaa ? 1u : 0u) << mode;
-        EXPECT_EQ(tilanne.Tarina.items, lifeStory(s)) << mode;
+        EXPECT_EQ(tilanne.TarinaLines.items, lifeStory(s)) << mode;
         // While the story shows, the screen's "Sulje" does nothing.
         tilanne.click("Command3");
         EXPECT_TRUE(tilanne.visible) << mode;
@@ -254,8 +254,8 @@ TEST_F(Retirement, StoryJudgesTheScoreOfTheLastSummary) {
     openSituation();
     s.animals.horses = 0;  // sold after the summary was printed
     tilanne.click("Command4");
-    EXPECT_EQ(tilanne.Tarina.items[13], closingJudgement(70000));
-    EXPECT_EQ(tilanne.Tarina.items[9], animalsLine(0));
+    EXPECT_EQ(tilanne.TarinaLines.items[13], closingJudgement(70000));
+    EXPECT_EQ(tilanne.TarinaLines.items[9], animalsLine(0));
 }
 
 TEST_F(Retirement, MillionRetiresWithTheScoreWorkedOutAndNoSummary) {
@@ -266,16 +266,16 @@ TEST_F(Retirement, MillionRetiresWithTheScoreWorkedOutAndNoSummary) {
     tilanne.retireFromGoal();  // draws nothing
     EXPECT_TRUE(tilanne.visible);
     EXPECT_FLOAT_EQ(s.score, 1040001);
-    EXPECT_TRUE(tilanne.Tuloste.items.empty());
+    EXPECT_TRUE(tilanne.Lines.items.empty());
     EXPECT_TRUE(host.questions.empty());
     ASSERT_TRUE(tilanne.Tarina.visible);
-    EXPECT_EQ(tilanne.Tarina.items[12], closingJudgement(1040001));  // no money line
+    EXPECT_EQ(tilanne.TarinaLines.items[12], closingJudgement(1040001));  // no money line
 
     // Every later day above the million leaves the story as it is.
-    const auto story = tilanne.Tarina.items;
+    const auto story = tilanne.TarinaLines.items;
     s.cash = 2000000;
     tilanne.retireFromGoal();
-    EXPECT_EQ(tilanne.Tarina.items, story);
+    EXPECT_EQ(tilanne.TarinaLines.items, story);
     EXPECT_FLOAT_EQ(s.score, 1040001);
 }
 

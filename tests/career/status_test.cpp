@@ -152,7 +152,7 @@ TEST_F(Score, SummaryPrintsTheFarmAndTheScore) {
 class SituationWithPanel final : public SituationCareerModel {
   public:
     using SituationCareerModel::SituationCareerModel;
-    Control& akkuna = add(career::control("akkuna", ControlKind::Picture, "", false));
+    Control& akkuna = picture("akkuna").hidden();
 };
 
 TEST_F(Score, OpeningTheSituationPrintsTheSummaryOnceAndDrawsThePanelBackground) {
@@ -163,16 +163,16 @@ TEST_F(Score, OpeningTheSituationPrintsTheSummaryOnceAndDrawsThePanelBackground)
     EXPECT_TRUE(tilanne.visible);
     EXPECT_EQ(tilanne.akkuna.picture, "\\Kuvat\\Valotausta3.jpg");
     EXPECT_FLOAT_EQ(s.score, 5000);
-    ASSERT_EQ(tilanne.Tuloste.items.size(), 10u);
-    EXPECT_EQ(tilanne.Tuloste.items[8], "      Tämänhetkiset pisteesi : 5000");
+    ASSERT_EQ(tilanne.Lines.items.size(), 10u);
+    EXPECT_EQ(tilanne.Lines.items[8], "      Tämänhetkiset pisteesi : 5000");
 
     // The second opening clears the first summary and prints the new one.
     s.animals.cows = 2;
     random.add(0.0);
     tilanne.open();
     EXPECT_EQ(tilanne.akkuna.picture, "\\Kuvat\\Valotausta1.jpg");
-    ASSERT_EQ(tilanne.Tuloste.items.size(), 10u);
-    EXPECT_EQ(tilanne.Tuloste.items[8], "      Tämänhetkiset pisteesi : 10000");
+    ASSERT_EQ(tilanne.Lines.items.size(), 10u);
+    EXPECT_EQ(tilanne.Lines.items[8], "      Tämänhetkiset pisteesi : 10000");
 }
 
 }  // namespace
