@@ -7,6 +7,7 @@
 #include "assets/workforce_screen.h"
 #include "bank/bank_screen.h"
 #include "career/situation_screen.h"
+#include "career/topten_screen.h"
 #include "charts/statistics_screen.h"
 #include "land/land_screen.h"
 #include "sim/cash_sign.h"
@@ -48,8 +49,9 @@ App::App(const Installation& install, RandomSource* random)
     s.products = keep<ProductsScreen>(owned_);
     s.land = keep<LandScreen>(owned_);
     s.bank = keep<BankScreen>(owned_, screens_.bank, pictures_);
-    modelScreens_ = {s.bank};
-    s.situation = keep<SituationScreen>(owned_);
+    s.situation = keep<SituationScreen>(owned_, screens_.situation, pictures_);
+    auto* topten = keep<ToptenScreen>(owned_, screens_.topten, pictures_);
+    modelScreens_ = {s.bank, s.situation, topten};
     s.workforce = keep<WorkforceScreen>(owned_);
     s.stable = keep<StableScreen>(owned_);
     s.statistics = keep<StatisticsScreen>(owned_);

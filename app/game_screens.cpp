@@ -4,9 +4,15 @@
 namespace kontio {
 
 GameScreens::GameScreens(Game& game)
-    : main(game), report(game), event(game), cashSign(game), bank(game) {
-    for (ScreenModel* m :
-         std::initializer_list<ScreenModel*>{&main, &report, &event, &cashSign, &bank})
+    : main(game),
+      report(game),
+      event(game),
+      cashSign(game),
+      bank(game),
+      situation(game),
+      topten(game) {
+    for (ScreenModel* m : std::initializer_list<ScreenModel*>{&main, &report, &event, &cashSign,
+                                                              &bank, &situation, &topten})
         all.add(*m);
 }
 

@@ -3,6 +3,8 @@
 #pragma once
 
 #include "bank/bank_model.h"
+#include "career/situation_career_model.h"
+#include "career/topten_model.h"
 #include "sim/windows_model.h"
 #include "state/game.h"
 #include "state/screen_model.h"
@@ -20,6 +22,8 @@ class GameScreens {
     EventModel event;
     CashSignModel cashSign;
     BankModel bank;
+    SituationCareerModel situation;
+    ToptenModel topten;
 
     // All of them by name.
     ScreenModels all;

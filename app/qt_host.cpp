@@ -6,10 +6,12 @@
 #include <QProcess>
 #include <cstdlib>
 
+#include "career/situation_career_model.h"
 #include "career/situation_screen.h"
 #include "sim/cash_sign.h"
 #include "sim/event_window.h"
 #include "sim/report_window.h"
+#include "state/model_screen.h"
 #include "state/screen.h"
 #include "state/start_screen.h"
 #include "state/ui_support.h"
@@ -115,7 +117,11 @@ void QtHost::refreshCashSign() {
 }
 
 void QtHost::retire() {
-    if (Screen* s = windows_.screens.situation) s->open();
+    if (!models_) return;
+    if (auto* situation = dynamic_cast<SituationCareerModel*>(models_->find("Tilanne"))) {
+        situation->retireFromGoal();
+        afterModelHandler();
+    }
 }
 
 void QtHost::startEndingProgram() {

@@ -7,6 +7,7 @@
 namespace kontio {
 
 ToptenModel::ToptenModel(Game& game) : ScreenModel(game, "Topten") {
+    caption = kTopTenDesignCaption;
     for (int i = 0; i < kTopTenPlaces; ++i) {
         const std::string place = intText(i + 1);
         placeLabels[i] = &label("Label" + place, place);
@@ -58,8 +59,8 @@ void ToptenModel::enterTopTen() {
     show(*table);
 
     const double v = careerValue(s, *kind_);
-    newPlace = findPlace(*table, v, kind_->lowerIsBetter);
-    if (newPlace == 0) {
+    p0.value = findPlace(*table, v, kind_->lowerIsBetter);
+    if (p0.value == 0) {
         game.host.message(kNoPlaceMessage);
         return;
     }
@@ -69,7 +70,7 @@ void ToptenModel::enterTopTen() {
     n0.text = storableText(game.host.askText(kNamePrompt, kNameTitle, s.playerName));
     p0.text = careerValueText(v, *kind_);
     Text1.text = n0.text;
-    insertEntry(*table, newPlace, Text1.text, p0.text);
+    insertEntry(*table, p0.value, Text1.text, p0.text);
     show(*table);
 }
 

@@ -16,16 +16,15 @@ class ToptenModel final : public ScreenModel {
 
     // Place numbers, names and values of places 1 to 10.
     std::array<Control*, kTopTenPlaces> placeLabels{}, names{}, values{};
-    // The new entry: its name, its value, and a copy of the name for the insertion.
+    // The new entry: its name, its value (and its place), and a copy of the
+    // name for the insertion.
     Control& n0 = textBox("n0", "Testi").hidden();
     Control& p0 = textBox("p0", "50").hidden();
     Control& Text1 = textBox("Text1", "Text1").hidden();
     Control& Command1 = button("Command1", "Sulje", [this] { closeTopTen(); });
 
-    // The window's caption.
-    std::string caption{kTopTenDesignCaption};
-    // The place the new entry takes, 1 to 10; 0 when it took none.
-    int newPlace = 0;
+    // The place the new entry takes (held by p0), 1 to 10; 0 when it took none.
+    int newPlace() const { return p0.value; }
 
     // The life story closed: the table of the mode shows and the career enters it.
     void enterTopTen();

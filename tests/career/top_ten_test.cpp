@@ -256,7 +256,7 @@ TEST_F(TopTen, CareerThatBeatsAnEntryEntersWithItsNameAndTheTableIsWrittenOnClos
     EXPECT_EQ(host.prompts[0].prompt, "Onneksi olkoon, pääsit Top 10 joukkoon. Kirjoita nimesi");
     EXPECT_EQ(host.prompts[0].title, "Top 10 Farmari");
     EXPECT_EQ(host.prompts[0].defaultText, "Piippolan Vaari");
-    EXPECT_EQ(topten.newPlace, 2);
+    EXPECT_EQ(topten.newPlace(), 2);
     EXPECT_EQ(topten.n0.text, "Jussi");
     EXPECT_EQ(topten.p0.text, "95");
     EXPECT_EQ(shownNames(),
@@ -273,7 +273,7 @@ TEST_F(TopTen, CancelledNameEntersEmpty) {
     writeTable(modes::Vapaa, kDescending);
     host.texts = {""};
     retireWithScore(15);
-    EXPECT_EQ(topten.newPlace, 10);
+    EXPECT_EQ(topten.newPlace(), 10);
     EXPECT_EQ(shownNames()[9], "");
     EXPECT_EQ(shownValues()[9], "15");
     closeTopTen();
@@ -285,7 +285,7 @@ TEST_F(TopTen, CareerThatBeatsNoEntryIsToldSoAndTheTableStaysAsItWas) {
     retireWithScore(10);  // equal to the tenth: below it, so off the table
     EXPECT_EQ(host.messages, (std::vector<std::string>{"Harmi, et päässyt TopTen listalle"}));
     EXPECT_TRUE(host.prompts.empty());
-    EXPECT_EQ(topten.newPlace, 0);
+    EXPECT_EQ(topten.newPlace(), 0);
     EXPECT_EQ(topten.shownTable(), tableOf(kDescending));
     closeTopTen();
     EXPECT_EQ(table(modes::Vapaa), tableOf(kDescending));
@@ -296,7 +296,7 @@ TEST_F(TopTen, TieEntersBelowTheEqualEntries) {
     s.gameMode = std::string(modes::KymmenenVuotta);
     host.texts = {"Uusi"};
     retireWithScore(400.9f);
-    EXPECT_EQ(topten.newPlace, 4);
+    EXPECT_EQ(topten.newPlace(), 4);
     EXPECT_EQ(shownNames(),
               (std::vector<std::string>{"A", "B", "C", "Uusi", "D", "E", "F", "G", "H", "I"}));
     EXPECT_EQ(shownValues()[3], "400");
@@ -311,7 +311,7 @@ TEST_F(TopTen, MillionRanksTheSoonestFirst) {
     retireWithScore(123456);  // the score does not count here
     EXPECT_EQ(topten.caption, "Nopeiten miljoonan keränneiden top 10");
     EXPECT_EQ(host.messages, (std::vector<std::string>{"Harmi, et päässyt TopTen listalle"}));
-    EXPECT_EQ(topten.newPlace, 0);
+    EXPECT_EQ(topten.newPlace(), 0);
 
     writeTable(modes::Miljoona, {1000, 1500, 1600, 1700, 1800, 1900, 2000, 2100, 2200, 2300});
     topten.visible = false;
@@ -319,7 +319,7 @@ TEST_F(TopTen, MillionRanksTheSoonestFirst) {
     tilanne.Tarina.visible = true;
     host.texts = {"Jussi"};
     tilanne.click("Command7");
-    EXPECT_EQ(topten.newPlace, 3);
+    EXPECT_EQ(topten.newPlace(), 3);
     EXPECT_EQ(shownValues()[2], "1590");
     closeTopTen();
     EXPECT_EQ(table(modes::Miljoona)->values[2], "1590");
@@ -364,7 +364,7 @@ TEST_F(TopTen, EmptyGameModeIsRepairedToTheFreeCareer) {
               "Pelimoodi on nyt muutettu normaaliksi vapaa ura moodiksi");
     EXPECT_EQ(s.gameMode, "Vapaa");
     EXPECT_EQ(topten.caption, "Parhaiden maajussien taulu");
-    EXPECT_EQ(topten.newPlace, 6);
+    EXPECT_EQ(topten.newPlace(), 6);
     closeTopTen();
     EXPECT_EQ(table(modes::Vapaa)->names[5], "Jussi");
 }
