@@ -19,8 +19,13 @@
 namespace kontio {
 
 QWidget* QtHost::activeWindow() const {
-    if (QWidget* w = QApplication::activeWindow()) return w;
-    return windows_.main;
+    // The windows first show what the game has just done, so a question
+    // stands over the window it belongs to and not over one just disabled:
+    // a box over a disabled window could not be answered.
+    afterModelHandler();
+    if (QWidget* w = QApplication::activeWindow(); w && w->isEnabled()) return w;
+    if (windows_.main && windows_.main->isEnabled()) return windows_.main;
+    return nullptr;
 }
 
 void QtHost::message(std::string_view text) {

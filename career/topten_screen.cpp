@@ -1,6 +1,7 @@
 // The top-ten window.
 #include "career/topten_screen.h"
 
+#include <QApplication>
 #include <QGridLayout>
 #include <QGuiApplication>
 #include <QLabel>
@@ -84,6 +85,9 @@ void ToptenScreen::showWindow() {
     show();
     raise();
     activateWindow();
+    // The name is asked over this window at once, before the window system
+    // gets round to activating it.
+    QApplication::setActiveWindow(this);
 }
 
 QRect ToptenScreen::captionRect() const {

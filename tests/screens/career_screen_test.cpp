@@ -25,12 +25,15 @@ class CareerScreenTest : public WindowsTest {
         return lines;
     }
 
-    // Types a name into the next text prompt and accepts it.
-    static void answerNextPrompt(const QString& name) {
+    // Types a name into the next text prompt and accepts it; notes the
+    // window the prompt stood over and whether it could be answered.
+    static void answerNextPrompt(const QString& name, QString* over, bool* answerable) {
         QTimer::singleShot(0, [=] {
             for (QWidget* w : QApplication::topLevelWidgets()) {
                 auto* dialog = qobject_cast<QInputDialog*>(w);
                 if (dialog && dialog->isVisible()) {
+                    *over = dialog->parentWidget() ? dialog->parentWidget()->objectName() : "";
+                    *answerable = dialog->isEnabled();
                     dialog->setTextValue(name);
                     dialog->accept();
                     return;
@@ -87,8 +90,13 @@ class CareerScreenTest : public WindowsTest {
         app_->game().state.score = 250000;
         answerNextBox(QMessageBox::Yes);
         QTest::mouseClick(child<QPushButton>(tilanne, "Command4"), Qt::LeftButton);
-        answerNextPrompt(QStringLiteral("Jussi"));
+        QString over;
+        bool answerable = false;
+        answerNextPrompt(QStringLiteral("Jussi"), &over, &answerable);
         QTest::mouseClick(child<QPushButton>(tilanne, "Command7"), Qt::LeftButton);
+        // The name is asked over the table, not over the disabled situation screen.
+        QCOMPARE(over, QStringLiteral("Topten"));
+        QVERIFY(answerable);
 
         QWidget* topten = nullptr;
         for (QWidget* w : QApplication::topLevelWidgets())
