@@ -3,17 +3,33 @@
 
 namespace kontio {
 
+// clang-format off
 GameScreens::GameScreens(Game& game)
     : main(game),
       report(game),
       event(game),
       cashSign(game),
       bank(game),
+      land(game),
+      stable(game),
+      buildings(game),
+      animals(game),
+      workforce(game),
       situation(game),
       topten(game) {
-    for (ScreenModel* m : std::initializer_list<ScreenModel*>{&main, &report, &event, &cashSign,
-                                                              &bank, &situation, &topten})
-        all.add(*m);
+    all.add(main);
+    all.add(report);
+    all.add(event);
+    all.add(cashSign);
+    all.add(bank);
+    all.add(land);
+    all.add(stable);
+    all.add(buildings);
+    all.add(animals);
+    all.add(workforce);
+    all.add(situation);
+    all.add(topten);
 }
+// clang-format on
 
 }  // namespace kontio

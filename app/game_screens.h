@@ -2,9 +2,14 @@
 // copy these into their widgets and the headless player drives them by name.
 #pragma once
 
+#include "assets/animals_model.h"
+#include "assets/buildings_model.h"
+#include "assets/stable_model.h"
+#include "assets/workforce_model.h"
 #include "bank/bank_model.h"
-#include "career/situation_career_model.h"
+#include "career/situation_model.h"
 #include "career/topten_model.h"
+#include "land/land_model.h"
 #include "sim/windows_model.h"
 #include "state/game.h"
 #include "state/screen_model.h"
@@ -22,7 +27,12 @@ class GameScreens {
     EventModel event;
     CashSignModel cashSign;
     BankModel bank;
-    SituationCareerModel situation;
+    LandModel land;
+    StableModel stable;
+    BuildingsModel buildings;
+    AnimalsModel animals;
+    WorkforceModel workforce;
+    SituationModel situation;
     ToptenModel topten;
 
     // All of them by name.

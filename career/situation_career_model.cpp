@@ -40,11 +40,6 @@ void SituationCareerModel::retireFromGoal() {
     LoppuJuttu();
 }
 
-void SituationCareerModel::closeSituation() {
-    if (storyShown()) return;
-    close();
-}
-
 void SituationCareerModel::closeStory() {
     dynamic_cast<ToptenModel&>(screens().at("Topten")).enterTopTen();
 }

@@ -1,7 +1,7 @@
 // The situation screen's career side: the summary of the farm's worth printed
 // when the screen opens, retiring with "Jää eläkkeelle", and the life story
-// panel whose "Sulje" leads to the top-ten table. The open/save panel joins
-// this window as a screen that builds on this one.
+// panel whose "Sulje" leads to the top-ten table. The screen's open/save panel
+// and its own "Sulje" build on this (career/situation_model.h).
 #pragma once
 
 #include "state/screen_model.h"
@@ -19,7 +19,6 @@ class SituationCareerModel : public ScreenModel {
     Control& Tarina = picture("Tarina").hidden();
     Control& TarinaLines = list("TarinaLines").in("Tarina");
     Control& Command7 = button("Command7", "Sulje", [this] { closeStory(); }).in("Tarina");
-    Control& Command3 = button("Command3", "Sulje", [this] { closeSituation(); });
 
     // The main window's "Tilanne": shows the screen, then prints the summary
     // and works out the score.
@@ -36,8 +35,6 @@ class SituationCareerModel : public ScreenModel {
 
   protected:
     void prepare() override { showStatus(); }
-    // The screen's own "Sulje": nothing while the story shows.
-    virtual void closeSituation();
     // The story's "Sulje": on to the top-ten table.
     void closeStory();
 };

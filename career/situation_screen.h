@@ -1,8 +1,7 @@
-// The situation screen: the farm's worth printed from the top left, the
-// buttons at the top right, and the life story over the lower part.
+// The situation screen: the farm's worth, saved games and retirement.
 #pragma once
 
-#include "career/situation_career_model.h"
+#include "career/situation_model.h"
 #include "state/model_screen.h"
 
 namespace kontio {
@@ -10,12 +9,13 @@ namespace kontio {
 class SituationScreen final : public ModelScreen {
     Q_OBJECT
   public:
-    SituationScreen(SituationCareerModel& model, PictureCache& pictures, QWidget* parent = nullptr);
+    SituationScreen(SituationModel& model, PictureCache& pictures, QWidget* parent = nullptr);
 
   protected:
     void resizeEvent(QResizeEvent* event) override;
 
   private:
+    // The story panel lies over the lower two thirds, three quarters wide.
     void placeStory();
 
     QWidget* story_ = nullptr;

@@ -4,7 +4,8 @@
 #include <cmath>
 #include <utility>
 
-#include "state/scrambled_file.h"
+#include "state/codec.h"
+#include "state/fault.h"
 
 namespace kontio {
 namespace {
@@ -59,16 +60,20 @@ std::optional<TopTenTable> tableFromLines(const std::vector<std::string>& lines)
     for (int i = 0; i < kTopTenPlaces; ++i) {
         t.names[i] = lines[i];
         t.values[i] = lines[kTopTenPlaces + i];
-        if (!isStorableText(t.names[i]) || !isStorableText(t.values[i])) return std::nullopt;
         if (!storedValue(t.values[i])) return std::nullopt;
     }
     return t;
 }
 
 std::optional<TopTenTable> readTopTen(const Installation& install, const TopTenKind& kind) {
-    const auto lines = readScrambledLines(install.resolve(kind.file));
-    if (!lines) return std::nullopt;
-    return tableFromLines(*lines);
+    try {
+        const auto lines = readScrambledLines(install.resolve(kind.file));
+        if (!lines) return std::nullopt;
+        return tableFromLines(*lines);
+    } catch (const Fault&) {
+        // A code below the shift: not a table the game wrote.
+        return std::nullopt;
+    }
 }
 
 bool writeTopTen(const Installation& install, const TopTenKind& kind, const TopTenTable& table) {

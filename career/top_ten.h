@@ -60,7 +60,7 @@ TopTenTable freshTopTen(const TopTenKind& kind);
 // The 20 lines of a table file: the ten names, then the ten values.
 std::vector<std::string> tableLines(const TopTenTable& table);
 // A table from the lines of its file. Empty when it is short (fewer than 20
-// lines), a value is not a number, or a character cannot be stored again.
+// lines) or a value is not a number.
 std::optional<TopTenTable> tableFromLines(const std::vector<std::string>& lines);
 
 // Reads a mode's table; empty when the file is missing or damaged.

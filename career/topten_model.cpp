@@ -1,8 +1,8 @@
 // The top-ten window.
 #include "career/topten_model.h"
 
+#include "state/codec.h"
 #include "state/game.h"
-#include "state/scrambled_file.h"
 
 namespace kontio {
 
@@ -65,9 +65,10 @@ void ToptenModel::enterTopTen() {
         return;
     }
 
-    // Cancelling the entry gives an empty name; characters the table cannot
-    // store are left out.
-    n0.text = storableText(game.host.askText(kNamePrompt, kNameTitle, s.playerName));
+    // Cancelling the entry gives an empty name; a character the table cannot
+    // store becomes "?", as in saved games.
+    n0.text =
+        fromCp1252(toStorableCp1252(game.host.askText(kNamePrompt, kNameTitle, s.playerName)));
     p0.text = careerValueText(v, *kind_);
     Text1.text = n0.text;
     insertEntry(*table, p0.value, Text1.text, p0.text);

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "career/life_story.h"
-#include "career/situation_career_model.h"
+#include "career/situation_model.h"
 #include "career/status.h"
 #include "tests/support/fixture.h"
 
@@ -203,12 +203,14 @@ TEST_F(LifeStory, AnEmptyFarmGetsTheFirstLineOfEveryTable) {
 class Retirement : public testing::GameTest {
   protected:
     Retirement() { screens.add(tilanne); }
-    // The main window's "Tilanne": the screen and its summary.
+    // The main window's "Tilanne": the screen (its title strip drawn at the
+    // first load) and its summary.
     void openSituation() {
+        if (!tilanne.loaded()) random.add(0.5);
         random.add(0.5);
         tilanne.open();
     }
-    SituationCareerModel tilanne{game};
+    SituationModel tilanne{game};
     ScreenModels screens;
 };
 
@@ -262,8 +264,9 @@ TEST_F(Retirement, MillionRetiresWithTheScoreWorkedOutAndNoSummary) {
     s.gameMode = std::string(modes::Miljoona);
     s.cash = 1000001;
     s.animals.cows = 10;
-    s.score = 0;               // the summary was never opened
-    tilanne.retireFromGoal();  // draws nothing
+    s.score = 0;      // the summary was never opened
+    random.add(0.5);  // the title strip of the first load, and nothing else
+    tilanne.retireFromGoal();
     EXPECT_TRUE(tilanne.visible);
     EXPECT_FLOAT_EQ(s.score, 1040001);
     EXPECT_TRUE(tilanne.Lines.items.empty());

@@ -3,7 +3,7 @@
 
 #include <functional>
 
-#include "career/situation_career_model.h"
+#include "career/situation_model.h"
 #include "career/status.h"
 #include "tests/support/fixture.h"
 
@@ -148,17 +148,10 @@ TEST_F(Score, SummaryPrintsTheFarmAndTheScore) {
                                          }));
 }
 
-// The situation screen with its open/save panel, as the whole window has it.
-class SituationWithPanel final : public SituationCareerModel {
-  public:
-    using SituationCareerModel::SituationCareerModel;
-    Control& akkuna = picture("akkuna").hidden();
-};
-
 TEST_F(Score, OpeningTheSituationPrintsTheSummaryOnceAndDrawsThePanelBackground) {
-    SituationWithPanel tilanne(game);
+    SituationModel tilanne(game);
     s.animals.cows = 1;
-    random.add(0.5);
+    random.add({0.0, 0.5});  // the title strip at the first load, then the panel
     tilanne.open();
     EXPECT_TRUE(tilanne.visible);
     EXPECT_EQ(tilanne.akkuna.picture, "\\Kuvat\\Valotausta3.jpg");

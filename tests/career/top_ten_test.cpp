@@ -9,7 +9,7 @@
 #include "career/situation_career_model.h"
 #include "career/top_ten.h"
 #include "career/topten_model.h"
-#include "state/scrambled_file.h"
+#include "state/codec.h"
 #include "tests/support/fixture.h"
 
 namespace kontio {
@@ -105,19 +105,21 @@ TEST(TopTenPlace, MillionIsValuedByTheDayItWasReached) {
     }
 }
 
-TEST(TopTenFile, LinesAreStoredShiftedWithCrLf) {
+TEST(TopTenFile, TableIsTwentyShiftedLinesNamesFirst) {
     const fs::path dir = freshDir();
-    const fs::path f = dir / "Data" / "Topten.dat";
-    ASSERT_TRUE(writeScrambledLines(f, {"Mäkelä", "", "95"}));
-    // 'M' 0x4D, 'ä' 0xE4, '9' 0x39 and '5' 0x35, each three higher.
-    EXPECT_EQ(fileBytes(f), "P\xe7nho\xe7\r\n\r\n<8\r\n");
-    EXPECT_EQ(*readScrambledLines(f), (std::vector<std::string>{"Mäkelä", "", "95"}));
-    EXPECT_FALSE(fs::exists(dir / "Data" / "Topten.dat.uusi"));
-
-    // A character the shift cannot store leaves the file as it was.
-    EXPECT_FALSE(writeScrambledLines(f, {"ÿ"}));
-    EXPECT_FALSE(writeScrambledLines(f, {"rivi\nrivi"}));
-    EXPECT_EQ(*readScrambledLines(f), (std::vector<std::string>{"Mäkelä", "", "95"}));
+    TopTenTable t = tableOf(kDescending);
+    t.names[0] = "Mäkelä";
+    ASSERT_TRUE(writeTopTen(Installation(dir), kindOf(modes::Vapaa), t));
+    const std::string bytes = fileBytes(dir / "Data" / "Topten.dat");
+    // 'M' 0x4D and 'ä' 0xE4 three higher; then "B", and the values from "100" ('1' 0x31).
+    EXPECT_EQ(bytes.substr(0, 11), "P\xe7nho\xe7\r\nE\r\n");
+    EXPECT_EQ(bytes.substr(bytes.find("43\r\n")), "43\r\n");        // the tenth value, 10
+    EXPECT_NE(bytes.find("\r\n433\r\n<3\r\n"), std::string::npos);  // 100, then 90
+    std::size_t lines = 0;
+    for (std::size_t at = bytes.find("\r\n"); at != std::string::npos;
+         at = bytes.find("\r\n", at + 2))
+        ++lines;
+    EXPECT_EQ(lines, 20u);
     fs::remove_all(dir);
 }
 
@@ -369,13 +371,13 @@ TEST_F(TopTen, EmptyGameModeIsRepairedToTheFreeCareer) {
     EXPECT_EQ(table(modes::Vapaa)->names[5], "Jussi");
 }
 
-TEST_F(TopTen, NameKeepsOnlyCharactersTheTableCanStore) {
+TEST_F(TopTen, NameCharactersTheTableCannotStoreBecomeQuestionMarks) {
     writeTable(modes::Vapaa, kDescending);
     host.texts = {"Jää\tKuu\u0416ppa\r\n€"};
     retireWithScore(1000);
-    EXPECT_EQ(shownNames()[0], "JääKuuppa€");
+    EXPECT_EQ(shownNames()[0], "Jää?Kuu?ppa??€");
     closeTopTen();
-    EXPECT_EQ(table(modes::Vapaa)->names[0], "JääKuuppa€");
+    EXPECT_EQ(table(modes::Vapaa)->names[0], "Jää?Kuu?ppa??€");
 }
 
 TEST_F(TopTen, TableThatCannotBeWrittenIsToldAndTheGameStillEnds) {
