@@ -7,6 +7,7 @@
 #include "assets/workforce_screen.h"
 #include "bank/bank_screen.h"
 #include "career/situation_screen.h"
+#include "career/topten_screen.h"
 #include "charts/statistics_screen.h"
 #include "land/land_screen.h"
 #include "sim/cash_sign.h"
@@ -60,6 +61,8 @@ App::App(const Installation& install, RandomSource* random)
     // Every screen drawn from its model is copied again after each handler.
     for (Screen* screen : s.all())
         if (auto* bound = qobject_cast<ModelScreen*>(screen)) modelScreens_.push_back(bound);
+    // The top-ten window is no screen of the main window's: the story leads to it.
+    modelScreens_.push_back(keep<ToptenScreen>(owned_, screens_.topten, pictures_));
     host_.setWindows(windows_);
     host_.setModels(screens_.all);
     ModelScreen::afterHandler() = [this] { syncWindows(); };

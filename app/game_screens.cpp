@@ -16,7 +16,8 @@ GameScreens::GameScreens(Game& game)
       animals(game),
       workforce(game),
       situation(game),
-      products(game) {
+      products(game),
+      topten(game) {
     all.add(main);
     all.add(report);
     all.add(event);
@@ -29,6 +30,7 @@ GameScreens::GameScreens(Game& game)
     all.add(workforce);
     all.add(situation);
     all.add(products);
+    all.add(topten);
 }
 // clang-format on
 

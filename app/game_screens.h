@@ -8,6 +8,7 @@
 #include "assets/workforce_model.h"
 #include "bank/bank_model.h"
 #include "career/situation_model.h"
+#include "career/topten_model.h"
 #include "land/land_model.h"
 #include "sim/windows_model.h"
 #include "state/game.h"
@@ -34,6 +35,7 @@ class GameScreens {
     WorkforceModel workforce;
     SituationModel situation;
     ProductsModel products;
+    ToptenModel topten;
 
     // All of them by name.
     ScreenModels all;

@@ -20,6 +20,10 @@ struct Question {
     bool answer;
 };
 
+struct TextPrompt {
+    std::string prompt, title, defaultText;
+};
+
 class FakeHost final : public Host {
 public:
     // Answers for Yes/No questions, in order; when none are left, Yes.
@@ -31,6 +35,7 @@ public:
 
     std::vector<std::string> messages;
     std::vector<Question> questions;
+    std::vector<TextPrompt> prompts;
     std::vector<std::string> notices;
     bool noticesVisible = false;
     int noticesSelected = 0;
@@ -61,7 +66,9 @@ public:
         log.push_back("question " + std::string(title));
         return a;
     }
-    std::string askText(std::string_view, std::string_view, std::string_view def) override {
+    std::string askText(std::string_view prompt, std::string_view title,
+                        std::string_view def) override {
+        prompts.push_back({std::string(prompt), std::string(title), std::string(def)});
         if (texts.empty()) return std::string(def);
         std::string t = texts.front();
         texts.pop_front();
