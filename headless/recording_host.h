@@ -60,6 +60,8 @@ class RecordingHost final : public Host {
     void hideEvent() override;
 
     void showReport(std::string_view caption, const std::vector<std::string>& lines) override;
+    bool reportShown() const override { return reportVisible_; }
+    void hideReport() override;
 
     bool loadPicture(std::string_view slot, std::string_view picture) override;
 

@@ -36,6 +36,8 @@ class Host {
 
     // The report window: shows it, sets its caption, clears it and prints the lines.
     virtual void showReport(std::string_view caption, const std::vector<std::string>& lines) = 0;
+    virtual bool reportShown() const = 0;
+    virtual void hideReport() = 0;
 
     // Loads a picture file (a path of the game, "\Kuvat\Kesä.jpg") into a
     // screen's picture slot ("Kontio", "Eläimet.Image1"). False when the file

@@ -49,21 +49,48 @@ Control& ScreenModel::add(Control c) {
     return controls_.back();
 }
 
-Control& ScreenModel::button(std::string name, std::string caption, std::function<void()> onClick) {
+Control& ScreenModel::control(std::string name, ControlKind kind) {
     Control c;
     c.name = std::move(name);
-    c.kind = ControlKind::Button;
-    c.text = std::move(caption);
-    c.onClick = std::move(onClick);
+    c.kind = kind;
     return add(std::move(c));
 }
 
-Control& ScreenModel::label(std::string name, std::string caption) {
-    Control c;
-    c.name = std::move(name);
-    c.kind = ControlKind::Label;
+Control& ScreenModel::button(std::string name, std::string caption, std::function<void()> onClick) {
+    Control& c = control(std::move(name), ControlKind::Button);
     c.text = std::move(caption);
-    return add(std::move(c));
+    c.onClick = std::move(onClick);
+    return c;
+}
+
+Control& ScreenModel::label(std::string name, std::string caption) {
+    Control& c = control(std::move(name), ControlKind::Label);
+    c.text = std::move(caption);
+    return c;
+}
+
+Control& ScreenModel::textBox(std::string name, std::string text) {
+    Control& c = control(std::move(name), ControlKind::TextBox);
+    c.text = std::move(text);
+    return c;
+}
+
+Control& ScreenModel::checkBox(std::string name, std::string caption) {
+    Control& c = control(std::move(name), ControlKind::CheckBox);
+    c.text = std::move(caption);
+    return c;
+}
+
+Control& ScreenModel::scrollBar(std::string name, int min, int max, int value) {
+    return control(std::move(name), ControlKind::ScrollBar).range(min, max, value);
+}
+
+Control& ScreenModel::list(std::string name) {
+    return control(std::move(name), ControlKind::List);
+}
+
+Control& ScreenModel::picture(std::string name) {
+    return control(std::move(name), ControlKind::Picture);
 }
 
 ScreenModels& ScreenModel::screens() {

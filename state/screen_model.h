@@ -58,6 +58,51 @@ struct Control {
     std::function<void()> onClick;
     std::function<void()> onChange;
     std::function<void()> onHover;
+
+    // Setters for declaring a window's controls in one line each:
+    //   Control& Summa = textBox("Summa", "1000").in("Lappu").limit(7);
+    Control& in(std::string panelName) {
+        panel = std::move(panelName);
+        return *this;
+    }
+    Control& withTip(std::string t) {
+        tip = std::move(t);
+        return *this;
+    }
+    Control& hidden() {
+        visible = false;
+        return *this;
+    }
+    Control& disabled() {
+        enabled = false;
+        return *this;
+    }
+    Control& limit(int characters) {
+        maxLength = characters;
+        return *this;
+    }
+    Control& range(int from, int to, int start) {
+        min = from;
+        max = to;
+        value = start;
+        return *this;
+    }
+    Control& showing(std::string pictureFile) {
+        picture = std::move(pictureFile);
+        return *this;
+    }
+    Control& clicked(std::function<void()> f) {
+        onClick = std::move(f);
+        return *this;
+    }
+    Control& changed(std::function<void()> f) {
+        onChange = std::move(f);
+        return *this;
+    }
+    Control& hovered(std::function<void()> f) {
+        onHover = std::move(f);
+        return *this;
+    }
 };
 
 // A player action that the window cannot take (no such control, hidden,
@@ -130,6 +175,13 @@ class ScreenModel {
     // Adds a control and names the handler that its click runs.
     Control& button(std::string name, std::string caption, std::function<void()> onClick = {});
     Control& label(std::string name, std::string caption);
+    Control& textBox(std::string name, std::string text);
+    Control& checkBox(std::string name, std::string caption);
+    Control& scrollBar(std::string name, int min, int max, int value);
+    Control& list(std::string name);
+    // A picture box or image; also a panel that holds other controls.
+    Control& picture(std::string name);
+    Control& control(std::string name, ControlKind kind);
 
     virtual void load() {}
     virtual void prepare() {}

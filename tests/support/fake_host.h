@@ -81,6 +81,8 @@ public:
         reportCaption = caption;
         reportLines = lines;
     }
+    bool reportShown() const override { return reportVisible; }
+    void hideReport() override { reportVisible = false; }
     bool loadPicture(std::string_view slot, std::string_view picture) override {
         if (missingPictures.count(std::string(picture))) return false;
         pictures.emplace_back(slot, picture);

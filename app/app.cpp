@@ -1,5 +1,5 @@
 // The game as one piece.
-#include "state/app.h"
+#include "app/app.h"
 
 #include "assets/animals_screen.h"
 #include "assets/buildings_screen.h"

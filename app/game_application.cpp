@@ -1,5 +1,5 @@
 // The game's application object.
-#include "state/game_application.h"
+#include "app/game_application.h"
 
 #include "state/fault_handler.h"
 

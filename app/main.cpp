@@ -4,8 +4,8 @@
 #include <QLocale>
 #include <QTranslator>
 
-#include "state/app.h"
-#include "state/game_application.h"
+#include "app/app.h"
+#include "app/game_application.h"
 #include "state/installation.h"
 #include "state/ui_support.h"
 

@@ -1,5 +1,5 @@
 // The game's windows speaking for the model.
-#include "state/qt_host.h"
+#include "app/qt_host.h"
 
 #include <QApplication>
 #include <QInputDialog>
@@ -70,6 +70,14 @@ void QtHost::showReport(std::string_view caption, const std::vector<std::string>
     QStringList printed;
     for (const std::string& line : lines) printed << ui::toQ(line);
     windows_.report->showReport(ui::toQ(caption), printed);
+}
+
+bool QtHost::reportShown() const {
+    return windows_.report->isVisible();
+}
+
+void QtHost::hideReport() {
+    windows_.report->hide();
 }
 
 bool QtHost::loadPicture(std::string_view slot, std::string_view picture) {

@@ -4,7 +4,7 @@
 #include <memory>
 
 #include "state/game.h"
-#include "state/qt_host.h"
+#include "app/qt_host.h"
 #include "state/random.h"
 
 namespace kontio {

@@ -1,0 +1,28 @@
+// Every window of the game as the player sees it, without Qt: the Qt windows
+// copy these into their widgets and the headless player drives them by name.
+#pragma once
+
+#include "bank/bank_model.h"
+#include "sim/windows_model.h"
+#include "state/game.h"
+#include "state/screen_model.h"
+
+namespace kontio {
+
+class GameScreens {
+  public:
+    explicit GameScreens(Game& game);
+    GameScreens(const GameScreens&) = delete;
+    GameScreens& operator=(const GameScreens&) = delete;
+
+    MainWindowModel main;
+    ReportModel report;
+    EventModel event;
+    CashSignModel cashSign;
+    BankModel bank;
+
+    // All of them by name.
+    ScreenModels all;
+};
+
+}  // namespace kontio

@@ -1,0 +1,87 @@
+// The main window's buttons and labels, and the shared windows.
+#include "sim/windows_model.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "sim/day_advance.h"
+#include "sim/month_end.h"
+#include "sim/navigation.h"
+#include "sim/status.h"
+
+namespace kontio {
+
+MainWindowModel::MainWindowModel(Game& game) : ScreenModel(game, "Kontio") {
+    Hepotalli.visible = false;
+    liikevaihtozz.visible = false;
+    liikevaihtoz.visible = false;
+}
+
+Control& MainWindowModel::screenButton(std::string name, std::string caption, std::string tip,
+                                       std::string screen) {
+    Control& c = button(std::move(name), std::move(caption),
+                        [this, screen = std::move(screen)] { openScreen(screen); });
+    c.tip = std::move(tip);
+    return c;
+}
+
+Control& MainWindowModel::gauge(std::string name, std::string tip, std::string frame) {
+    return picture(std::move(name)).withTip(std::move(tip)).in(std::move(frame));
+}
+
+void MainWindowModel::openScreen(const std::string& screen) {
+    if (ScreenModel* m = screens().find(screen)) m->open();
+    // The products screen starts from the base prices each time it opens.
+    if (screen == "Tuotteet") setBasePrices(game.state);
+}
+
+void MainWindowModel::nextDay() {
+    advanceDay(game);
+}
+
+void MainWindowModel::openStatistics() {
+    // Only the statistics screen takes the main window's place.
+    visible = false;
+    if (ScreenModel* m = screens().find("Käyrät")) m->open();
+}
+
+void MainWindowModel::quit() {
+    quitGame(game);
+}
+
+void MainWindowModel::refreshLabels() {
+    const StatusView v = statusView(game.state);
+    Rahaz.text = v.cash;
+    Paivaz.text = v.day;
+    Kuukausiz.text = v.month;
+    Vuosiz.text = v.year;
+    Vuodenaikaz.text = v.season;
+    const auto percent = [](double fill) {
+        return static_cast<int>(std::lround(std::clamp(fill, 0.0, 1000.0)));
+    };
+    mittari1.value = percent(v.siloFill);
+    Mittari2.value = percent(v.storageFill);
+    Mittari3.value = percent(v.barnFill);
+    Hepotalli.visible = v.showStable;
+    liikevaihtozz.visible = v.showTurnover;
+    liikevaihtoz.visible = v.showTurnover;
+    if (v.showTurnover) liikevaihtoz.text = v.turnover;
+}
+
+ReportModel::ReportModel(Game& game) : ScreenModel(game, "Raportti") {}
+
+void ReportModel::closeReport() {
+    visible = false;
+    game.host.hideReport();
+    if (ScreenModel* bank = screens().find("Pankki"); bank && bank->visible) {
+        bank->enabled = true;
+        return;
+    }
+    closeMonthlyReport(game);
+}
+
+EventModel::EventModel(Game& game) : ScreenModel(game, "ikkuna") {}
+
+CashSignModel::CashSignModel(Game& game) : ScreenModel(game, "RahaKyltti") {}
+
+}  // namespace kontio

@@ -1,0 +1,103 @@
+// The main window `Kontio` and the windows several screens share (the report
+// window `Raportti`, the event window `ikkuna`, the cash sign `RahaKyltti`),
+// as the player sees them.
+#pragma once
+
+#include "state/game.h"
+#include "state/screen_model.h"
+
+namespace kontio {
+
+class MainWindowModel final : public ScreenModel {
+  public:
+    explicit MainWindowModel(Game& game);
+
+    void refreshLabels() override;
+
+    Control& Command1 =
+        screenButton("Command1", "Eläimet", "Eläinten osto, myynti ja teurastus", "Eläimet");
+    Control& Command2 =
+        screenButton("Command2", "Rakennukset", "Jalostus rakennukset", "Rakennukset");
+    Control& Command3 =
+        screenButton("Command3", "Tuotteet", "Ostettavat ja myytävät tuotteet", "Tuotteet");
+    Control& Command4 =
+        tipped(button("Command4", "Seuraava päivä", [this] { nextDay(); }), "Päivän kulutus");
+    Control& Command5 =
+        screenButton("Command5", "Maa alueet", "Metsä ja pelto omistukset", "Pellot");
+    Control& Command6 = screenButton("Command6", "Pankkiasiat", "Laina ja talletus", "Pankki");
+    Control& Command7 =
+        screenButton("Command7", "Tilanne", "Tilanteen tallentaminen sekä eläke", "Tilanne");
+    Control& Command8 =
+        screenButton("Command8", "Työvoima", "Työntekijöiden palkkaaminen", "Työvoima");
+    Control& Hepotalli =
+        screenButton("Hepotalli", "Hevostalli", "Hevosten tulot ja tunnit", "Hevostalli");
+    Control& Stat = tipped(button("Stat", "Statistiikka", [this] { openStatistics(); }),
+                           "Statistiikkaa menestyksestäsi");
+    Control& Lopetus =
+        tipped(button("Lopetus", "Lopeta peli", [this] { quit(); }), "Lopeta pelaaminen");
+    Control& Label2 = label("Label2", "Päivämäärä :");
+    Control& Paivaz = tipped(label("Päiväz", "1"), "Päivä");
+    Control& Kuukausiz = tipped(label("Kuukausiz", "6"), "Kuukausi");
+    Control& Vuosiz = tipped(label("Vuosiz", "1980"), "Vuosi");
+    Control& Vuodenaikaz = tipped(label("Vuodenaikaz", "Kesä"), "Vuodenaika");
+    Control& Label1 = label("Label1", "Raha:");
+    Control& Rahaz = tipped(label("Rahaz", "1"), "Netto Käteinen");
+    Control& liikevaihtozz = label("liikevaihtozz", "Liikevaihto :");
+    Control& liikevaihtoz =
+        tipped(label("liikevaihtoz", "0"), "Kuukauden tämänhetkinen liikevaihto");
+    // The gauges: the bar's value is the fill in percent (above 100 shows full).
+    Control& mit1 = gauge("mit1", "Siilon koko", "");
+    Control& mittari1 = gauge("mittari1", "Rehun määrä suhteessa siilon kokoon", "mit1");
+    Control& mit2 = gauge("mit2", "Varaston koko", "");
+    Control& Mittari2 = gauge("Mittari2", "Tuotteiden määrä suhteessa varaston kokoon", "mit2");
+    Control& mit3 = gauge("mit3", "Navetan koko", "");
+    Control& Mittari3 = gauge("Mittari3", "Eläinten määrä suhteessa navetan kokoon", "mit3");
+    Control& Lista = list("Lista").hidden().withTip("Ilmoitus lista");
+
+  private:
+    Control& screenButton(std::string name, std::string caption, std::string tip,
+                          std::string screen);
+    static Control& tipped(Control& c, std::string tip) {
+        c.tip = std::move(tip);
+        return c;
+    }
+    Control& gauge(std::string name, std::string tip, std::string frame);
+    void openScreen(const std::string& screen);
+    void nextDay();
+    void openStatistics();
+    void quit();
+};
+
+// The report window: printed lines under a caption, closed with "Sulje raportti".
+class ReportModel final : public ScreenModel {
+  public:
+    explicit ReportModel(Game& game);
+    // "Sulje raportti": over the bank it only closes the price list; after a
+    // month end it gives the main window back and starts the new month's turnover.
+    void closeReport();
+
+    Control& Lines = list("Lines");
+    Control& Command1 = button("Command1", "Sulje raportti", [this] { closeReport(); });
+};
+
+// The event window: a picture over one line of text.
+class EventModel final : public ScreenModel {
+  public:
+    explicit EventModel(Game& game);
+    Control& Kuva = picture("Kuva");
+    Control& Tapahtuma = label("Tapahtuma", "Tapahtumat");
+    Control& Command1 = button("Command1", "Sulje", [this] {
+        game.host.hideEvent();
+        visible = false;
+    });
+};
+
+// The cash sign: the cash after purchases, at the top right of the screen.
+class CashSignModel final : public ScreenModel {
+  public:
+    explicit CashSignModel(Game& game);
+    Control& Label1 = label("Label1", "Käteinen :");
+    Control& Rahatilaz = label("Rahatilaz", "");
+};
+
+}  // namespace kontio
