@@ -16,31 +16,14 @@ std::string lineText(const ChartLine& l) {
 
 StatisticsModel::StatisticsModel(Game& game) : ScreenModel(game, "Käyrät") {}
 
-Control& StatisticsModel::picture(std::string name) {
-    Control c;
-    c.name = std::move(name);
-    c.kind = ControlKind::Picture;
-    return add(std::move(c));
-}
-
-Control& StatisticsModel::tipped(Control& c, std::string tip, std::string panel) {
-    c.tip = std::move(tip);
-    c.panel = std::move(panel);
-    return c;
-}
-
 Control& StatisticsModel::chartButton(std::string caption, std::string tip, History list) {
-    return tipped(button(std::string(chartSeries(list).button), std::move(caption),
-                         [this, list] { drawChart(list); }),
-                  std::move(tip));
+    return button(std::string(chartSeries(list).button), std::move(caption),
+                  [this, list] { drawChart(list); })
+        .withTip(std::move(tip));
 }
 
 Control& StatisticsModel::historyList(History list) {
-    Control c;
-    c.name = std::string(kHistoryNames[static_cast<std::size_t>(list)]);
-    c.kind = ControlKind::List;
-    c.visible = false;
-    return add(std::move(c));
+    return this->list(std::string(kHistoryNames[static_cast<std::size_t>(list)])).hidden();
 }
 
 void StatisticsModel::load() {

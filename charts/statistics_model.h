@@ -17,22 +17,22 @@ class StatisticsModel final : public ScreenModel {
     Control& Label1 = label("Label1", "Statistiikka");
     Control& ots = picture("ots");
     Control& Otsikko =
-        tipped(label("Otsikko", "Otsikko mitä tuotetta:"), "Kyseisen ominaisuuden statistiikka");
+        label("Otsikko", "Otsikko mitä tuotetta:").withTip("Kyseisen ominaisuuden statistiikka");
     Control& vasen = picture("vasen");
     Control& Maximi =
-        tipped(label("Maximi", "Maximi"), "Kyseisen ominaisuuden korkein arvo", "vasen");
+        label("Maximi", "Maximi").in("vasen").withTip("Kyseisen ominaisuuden korkein arvo");
     Control& Puoli =
-        tipped(label("Puoli", "Puoliväli"), "Kyseisen ominaisuuden keskiarvo", "vasen");
+        label("Puoli", "Puoliväli").in("vasen").withTip("Kyseisen ominaisuuden keskiarvo");
     Control& Minimi =
-        tipped(label("Minimi", "Minini"), "Kyseisen ominaisuuden alhaisin arvo", "vasen");
+        label("Minimi", "Minini").in("vasen").withTip("Kyseisen ominaisuuden alhaisin arvo");
     // The chart area. Its items are the lines of the trace, one
     // "x1 y1 x2 y2" per line in the chart area's pixels, for players without
     // a window; lines() gives them as numbers.
     Control& Taulu = picture("Taulu");
     Control& ala = picture("ala");
-    Control& aika1 = tipped(label("aika1", "1980"), "Vuosi jolloin aloitit pelin", "ala");
-    Control& aika2 = tipped(label("aika2", "Aikaväli"), "Puoliväli ajankulussa", "ala");
-    Control& aika3 = tipped(label("aika3", "Nykyhetki"), "Tämänhetkinen päivämäärä", "ala");
+    Control& aika1 = label("aika1", "1980").in("ala").withTip("Vuosi jolloin aloitit pelin");
+    Control& aika2 = label("aika2", "Aikaväli").in("ala").withTip("Puoliväli ajankulussa");
+    Control& aika3 = label("aika3", "Nykyhetki").in("ala").withTip("Tämänhetkinen päivämäärä");
     Control& Command4 = chartButton("Brutto Liikevaihto", "Tulot ilman maksuja", History::LV);
     Control& Command5 = chartButton(
         "Netto Liikevaihto", "Tulot joista on maksettu palkat ja muut laskut", History::Netto);
@@ -69,8 +69,6 @@ class StatisticsModel final : public ScreenModel {
     void prepare() override;
 
   private:
-    Control& picture(std::string name);
-    static Control& tipped(Control& c, std::string tip, std::string panel = {});
     Control& chartButton(std::string caption, std::string tip, History list);
     Control& historyList(History list);
     void closeStatistics();
