@@ -39,13 +39,16 @@ T* keep(std::vector<std::unique_ptr<QWidget>>& owned, Args&&... args) {
 App::App(const Installation& install, RandomSource* random)
     : install_(install),
       host_(install_, game_.state),
-      game_(chooseRandom(random, ownRandom_), host_, install_) {
+      game_(chooseRandom(random, ownRandom_), host_, install_),
+      screens_(game_),
+      pictures_(install_) {
     ScreenSet& s = windows_.screens;
     s.animals = keep<AnimalsScreen>(owned_);
     s.buildings = keep<BuildingsScreen>(owned_);
     s.products = keep<ProductsScreen>(owned_);
     s.land = keep<LandScreen>(owned_);
-    s.bank = keep<BankScreen>(owned_);
+    s.bank = keep<BankScreen>(owned_, screens_.bank, pictures_);
+    modelScreens_ = {s.bank};
     s.situation = keep<SituationScreen>(owned_);
     s.workforce = keep<WorkforceScreen>(owned_);
     s.stable = keep<StableScreen>(owned_);
@@ -56,23 +59,28 @@ App::App(const Installation& install, RandomSource* random)
     windows_.cashSign = keep<CashSignWindow>(owned_);
     windows_.start = keep<StartScreen>(owned_, game_);
     host_.setWindows(windows_);
+    host_.setModels(screens_.all);
+    ModelScreen::afterHandler() = [this] { syncWindows(); };
 
     // Loading the main window: the buttons' picture and the cash sign's place.
     windows_.main->setButtonPicture(ui::loadPixmap(install_, "\\kuvat\\nappi.jpg"));
     windows_.cashSign->setBackground(ui::loadPixmap(install_, "\\kuvat\\rahakyltti.jpg"));
 
     QObject::connect(windows_.report, &ReportWindow::closeRequested, windows_.main, [this] {
-        if (windows_.screens.bank && windows_.screens.bank->isVisible()) {
-            windows_.screens.bank->setEnabled(true);
-            return;
-        }
-        closeMonthlyReport(game_);
-        windows_.main->focusNextDay();
+        const bool overBank = screens_.bank.visible;
+        screens_.report.closeReport();
+        syncWindows();
+        if (!overBank) windows_.main->focusNextDay();
     });
     windows_.start->onFinished = [this] { showMainWindow(); };
 }
 
+void App::syncWindows() {
+    for (ModelScreen* s : modelScreens_) s->sync();
+}
+
 App::~App() {
+    ModelScreen::afterHandler() = nullptr;
     // Windows with a parent go with it; delete the children first.
     for (auto it = owned_.rbegin(); it != owned_.rend(); ++it) it->reset();
 }
@@ -82,6 +90,7 @@ void App::start() {
 }
 
 void App::showMainWindow() {
+    screens_.main.visible = true;
     windows_.main->refreshDisplay();
     ui::showFullScreenWindow(windows_.main);
     windows_.cashSign->placeAtTopRight(windows_.main->width());

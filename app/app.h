@@ -3,8 +3,10 @@
 
 #include <memory>
 
-#include "state/game.h"
+#include "app/game_screens.h"
 #include "app/qt_host.h"
+#include "state/game.h"
+#include "state/model_screen.h"
 #include "state/random.h"
 
 namespace kontio {
@@ -19,6 +21,9 @@ class App {
     ~App();
 
     Game& game() { return game_; }
+    GameScreens& screens() { return screens_; }
+    // Copies every window's model into its widgets.
+    void syncWindows();
     const Windows& windows() const { return windows_; }
     // Shows the start screen.
     void start();
@@ -30,7 +35,10 @@ class App {
     std::unique_ptr<RandomSource> ownRandom_;
     QtHost host_;
     Game game_;
+    GameScreens screens_;
+    PictureCache pictures_;
     Windows windows_;
+    std::vector<ModelScreen*> modelScreens_;
     std::vector<std::unique_ptr<QWidget>> owned_;
 };
 

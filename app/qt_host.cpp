@@ -83,6 +83,7 @@ void QtHost::hideReport() {
 bool QtHost::loadPicture(std::string_view slot, std::string_view picture) {
     const QPixmap pixmap = ui::loadPixmap(install_, picture);
     if (pixmap.isNull()) return false;
+    if (models_) models_->setPicture(slot, picture);
     const auto dot = slot.find('.');
     const std::string_view screen = slot.substr(0, dot);
     const std::string_view control = dot == std::string_view::npos ? "" : slot.substr(dot + 1);
@@ -109,7 +110,7 @@ void QtHost::showAnimalCounts() {
 }
 
 void QtHost::refreshCashSign() {
-    windows_.cashSign->placeAtTopRight(windows_.main->width());
+    // The sign was placed when the main window loaded; the player may have moved it since.
     windows_.cashSign->showCash(ui::toQ(floatText(state_.cash)));
 }
 

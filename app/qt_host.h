@@ -5,6 +5,7 @@
 #include "sim/main_window.h"
 #include "state/host.h"
 #include "state/installation.h"
+#include "state/screen_model.h"
 
 namespace kontio {
 
@@ -27,6 +28,8 @@ class QtHost final : public Host {
     QtHost(const Installation& install, const GameState& state)
         : install_(install), state_(state) {}
     void setWindows(const Windows& windows) { windows_ = windows; }
+    // The windows' models, which keep the names of the pictures loaded into them.
+    void setModels(const ScreenModels& models) { models_ = &models; }
 
     void message(std::string_view text) override;
     bool askYesNo(std::string_view title, std::string_view text, Icon icon) override;
@@ -57,6 +60,7 @@ class QtHost final : public Host {
     const Installation& install_;
     const GameState& state_;
     Windows windows_;
+    const ScreenModels* models_ = nullptr;
 };
 
 }  // namespace kontio

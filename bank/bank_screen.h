@@ -1,14 +1,15 @@
-// The bank screen: the loan and the deposit.
+// The bank screen: the loan and the deposit, drawn from its screen model.
 #pragma once
 
-#include "state/screen.h"
+#include "bank/bank_model.h"
+#include "state/model_screen.h"
 
 namespace kontio {
 
-class BankScreen final : public Screen {
+class BankScreen final : public ModelScreen {
     Q_OBJECT
   public:
-    explicit BankScreen(QWidget* parent = nullptr);
+    BankScreen(BankModel& model, PictureCache& pictures, QWidget* parent = nullptr);
 };
 
 }  // namespace kontio

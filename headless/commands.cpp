@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <string>
 
+#include "headless/screen_commands.h"
 #include "headless/session.h"
 #include "headless/state_json.h"
 #include "sim/day_advance.h"
@@ -94,6 +95,7 @@ void newGame(Session& session, const Json& in, Json& out) {
     session.markStarted();
     HeadlessLoader view(out);
     runNewGameLoader(session.game(), view, name, mode);
+    session.screens().main.visible = true;
 }
 
 // {"do":"day","times":N}: presses "Seuraava päivä" N times, closing each
@@ -207,6 +209,13 @@ const std::vector<Command>& commandTable() {
         {"answers", {"with"}, answers},
         {"state", {}, state},
         {"help", {}, help},
+        {"click", {"screen", "control"}, clickCommand},
+        {"type", {"screen", "control", "text"}, typeCommand},
+        {"tick", {"screen", "control", "on"}, tickCommand},
+        {"scroll", {"screen", "control", "value"}, scrollCommand},
+        {"select", {"screen", "control", "item", "index"}, selectCommand},
+        {"hover", {"screen", "control"}, hoverCommand},
+        {"look", {"screen"}, lookCommand},
     };
     return table;
 }

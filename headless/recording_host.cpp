@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <system_error>
 
+#include "app/game_screens.h"
 #include "state/numerics.h"
 
 namespace kontio::headless {
@@ -38,6 +39,7 @@ bool RecordingHost::takeReportOpened() {
 
 void RecordingHost::noteReportClosed() {
     reportVisible_ = false;
+    if (screens_) screens_->report.visible = false;
     record({{"reportWindow", "closed"}});
 }
 
@@ -77,55 +79,93 @@ std::string RecordingHost::askText(std::string_view prompt, std::string_view tit
 }
 
 void RecordingHost::postNotice(std::string_view text) {
+    if (screens_) screens_->main.Lista.items.emplace_back(text);
     record({{"notice", text}});
 }
 
 void RecordingHost::setNoticesVisible(bool visible) {
     if (visible == noticesVisible_) return;
     noticesVisible_ = visible;
+    if (screens_) screens_->main.Lista.visible = visible;
     record({{"notices", visible ? "shown" : "hidden"}});
 }
 
+void RecordingHost::selectLastNotice() {
+    if (!screens_) return;
+    Control& list = screens_->main.Lista;
+    list.selected = static_cast<int>(list.items.size()) - 1;
+}
+
 void RecordingHost::clearNotices() {
+    if (screens_) {
+        screens_->main.Lista.items.clear();
+        screens_->main.Lista.selected = -1;
+    }
     record({{"notices", "cleared"}});
 }
 
 void RecordingHost::showEvent(std::string_view picture, std::string_view text) {
     eventVisible_ = true;
+    if (screens_) {
+        screens_->event.visible = true;
+        screens_->event.Kuva.picture = std::string(picture);
+        screens_->event.Tapahtuma.text = std::string(text);
+    }
     record({{"event", text}, {"picture", picture}});
 }
 
 void RecordingHost::setEventText(std::string_view text) {
+    if (screens_) screens_->event.Tapahtuma.text = std::string(text);
     record({{"eventText", text}});
 }
 
 void RecordingHost::hideEvent() {
     if (!eventVisible_) return;
     eventVisible_ = false;
+    if (screens_) screens_->event.visible = false;
     record({{"eventWindow", "hidden"}});
 }
 
 void RecordingHost::showReport(std::string_view caption, const std::vector<std::string>& lines) {
     reportVisible_ = true;
     reportOpened_ = true;
+    if (screens_) {
+        screens_->report.visible = true;
+        screens_->report.caption = std::string(caption);
+        screens_->report.Lines.items = lines;
+    }
     record({{"report", caption}, {"lines", lines}});
 }
 
 bool RecordingHost::loadPicture(std::string_view slot, std::string_view picture) {
     std::error_code ec;
     const bool loaded = std::filesystem::is_regular_file(install_.resolve(picture), ec);
+    if (loaded && screens_) screens_->all.setPicture(slot, picture);
     record({{"picture", picture}, {"slot", slot}, {"loaded", loaded}});
     return loaded;
 }
 
+void RecordingHost::hideReport() {
+    if (!reportVisible_) return;
+    reportVisible_ = false;
+    if (screens_) screens_->report.visible = false;
+    record({{"reportWindow", "closed"}});
+}
+
 void RecordingHost::setMainWindowEnabled(bool enabled) {
+    if (screens_) screens_->main.enabled = enabled;
     if (enabled == mainEnabled_) return;
     mainEnabled_ = enabled;
     record({{"mainWindow", enabled ? "enabled" : "disabled"}});
 }
 
 void RecordingHost::refreshCashSign() {
-    record({{"cashSign", state_ ? floatText(state_->cash) : std::string()}});
+    const std::string cash = state_ ? floatText(state_->cash) : std::string();
+    if (screens_) {
+        screens_->cashSign.visible = true;
+        screens_->cashSign.Rahatilaz.text = cash;
+    }
+    record({{"cashSign", cash}});
 }
 
 void RecordingHost::retire() {

@@ -14,6 +14,10 @@
 #include "state/host.h"
 #include "state/installation.h"
 
+namespace kontio {
+class GameScreens;
+}
+
 namespace kontio::headless {
 
 // Objects keep their keys in the order they were written, so every output
@@ -29,6 +33,9 @@ class RecordingHost final : public Host {
     explicit RecordingHost(Installation install) : install_(std::move(install)) {}
     // The record whose cash the cash sign shows.
     void watch(const GameState& state) { state_ = &state; }
+    // The windows whose models show what this host shows: the notice list,
+    // the report, event and cash windows, and the pictures loaded.
+    void mirrorInto(GameScreens& screens) { screens_ = &screens; }
 
     // Answers for Yes/No questions and for text prompts, used in order. An
     // empty queue answers Yes, or the prompt's default text.
@@ -53,7 +60,7 @@ class RecordingHost final : public Host {
     void postNotice(std::string_view text) override;
     void setNoticesVisible(bool visible) override;
     void clearNotices() override;
-    void selectLastNotice() override {}
+    void selectLastNotice() override;
 
     void showEvent(std::string_view picture, std::string_view text) override;
     void setEventText(std::string_view text) override;
@@ -79,6 +86,7 @@ class RecordingHost final : public Host {
 
     Installation install_;
     const GameState* state_ = nullptr;
+    GameScreens* screens_ = nullptr;
     std::deque<bool> answers_;
     std::deque<std::string> texts_;
     Json shown_ = Json::array();

@@ -31,8 +31,10 @@ std::string dump(const Json& j) {
 Session::Session(const Options& options)
     : random_(makeRandom(options)),
       host_(Installation(options.root)),
-      game_(*random_, host_, Installation(options.root)) {
+      game_(*random_, host_, Installation(options.root)),
+      screens_(game_) {
     host_.watch(game_.state);
+    host_.mirrorInto(screens_);
 }
 
 void Session::requireGame() const {
@@ -65,6 +67,8 @@ std::optional<std::string> Session::handleLine(std::string_view line) {
         }
         out["do"] = name;
         command->run(*this, in, out);
+        // The display timer runs between the player's actions.
+        if (started_) screens_.all.refreshLabels();
     } catch (const CommandError& e) {
         error["error"] = e.what();
     } catch (const ProgramEnded&) {

@@ -10,6 +10,7 @@
 #include <string>
 #include <string_view>
 
+#include "app/game_screens.h"
 #include "headless/recording_host.h"
 #include "state/game.h"
 #include "state/random.h"
@@ -44,6 +45,7 @@ class Session {
 
     Game& game() { return game_; }
     RecordingHost& host() { return host_; }
+    GameScreens& screens() { return screens_; }
 
     // Whether a game has been started with "new".
     bool started() const { return started_; }
@@ -55,6 +57,7 @@ class Session {
     std::unique_ptr<RandomSource> random_;
     RecordingHost host_;
     Game game_;
+    GameScreens screens_;
     bool started_ = false;
     bool ended_ = false;
 };

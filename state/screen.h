@@ -30,7 +30,7 @@ class Screen : public QWidget {
     // The display timer's copy of the state into the screen's labels.
     virtual void refreshLabels() {}
 
-    void open();
+    virtual void open();
 
   signals:
     // The screen was closed by its own button.

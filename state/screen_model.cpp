@@ -243,6 +243,20 @@ void ScreenModels::refreshLabels() const {
     for (ScreenModel* m : all_) m->refreshLabels();
 }
 
+bool ScreenModels::setPicture(std::string_view slot, std::string_view picture) const {
+    const auto dot = slot.find('.');
+    ScreenModel* m = find(slot.substr(0, dot));
+    if (!m) return false;
+    if (dot == std::string_view::npos) {
+        m->background = std::string(picture);
+        return true;
+    }
+    Control* c = m->find(slot.substr(dot + 1));
+    if (!c) return false;
+    c->picture = std::string(picture);
+    return true;
+}
+
 std::size_t characterCount(std::string_view utf8) {
     return static_cast<std::size_t>(std::count_if(utf8.begin(), utf8.end(), [](char ch) {
         return (static_cast<unsigned char>(ch) & 0xC0) != 0x80;

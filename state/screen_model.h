@@ -131,8 +131,9 @@ class ScreenModel {
     // Whether the window is shown, and whether it takes input.
     bool visible = false;
     bool enabled = true;
-    // The window's background picture.
+    // The window's background picture, and its title where it shows one.
     std::string background;
+    std::string caption;
 
     // The player's actions, by control name. Each checks first that the player
     // can reach the control (the window is shown and enabled, the control and
@@ -209,6 +210,9 @@ class ScreenModels {
     const std::vector<ScreenModel*>& all() const { return all_; }
     // The display timer: every window copies the state into its labels.
     void refreshLabels() const;
+    // A picture loaded into a slot ("Pankki" for the background, "Pankki.ots"
+    // for a control); false when no window or control has that name.
+    bool setPicture(std::string_view slot, std::string_view picture) const;
 
   private:
     std::vector<ScreenModel*> all_;

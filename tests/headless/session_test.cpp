@@ -11,67 +11,12 @@
 
 #include "headless/session.h"
 #include "state/new_game.h"
+#include "tests/headless/player_support.h"
 
 namespace kontio::headless {
 namespace {
 
-namespace fs = std::filesystem;
-
-// An installation folder of its own for each test, removed afterwards.
-class TempInstallation {
-  public:
-    explicit TempInstallation(bool withPictures) {
-        static std::atomic<int> counter{0};
-        root_ = fs::temp_directory_path() /
-                ("kontio-headless-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
-        fs::create_directories(root_ / "Data");
-        fs::create_directories(root_ / "Kuvat");
-        if (withPictures)
-            for (const PictureLoad& p : kNewGamePictures) addPicture(p.picture);
-    }
-    ~TempInstallation() {
-        std::error_code ec;
-        fs::remove_all(root_, ec);
-    }
-    void addPicture(std::string_view gamePath) {
-        const fs::path file = Installation(root_).resolve(gamePath);
-        fs::create_directories(file.parent_path());
-        std::ofstream(file) << "jpeg";
-    }
-    const fs::path& root() const { return root_; }
-
-  private:
-    fs::path root_;
-};
-
-class Player {
-  public:
-    explicit Player(const fs::path& root, std::uint64_t seed = 7) : session(Options{seed, root}) {}
-
-    // Runs one line and reads its output back.
-    Json run(const std::string& line) {
-        const auto out = session.handleLine(line);
-        EXPECT_TRUE(out.has_value()) << line;
-        if (!out) return Json();
-        EXPECT_EQ(out->find('\n'), std::string::npos);
-        return Json::parse(*out);
-    }
-    Json state() { return run(R"({"do":"state"})"); }
-
-    Session session;
-};
-
-std::string newGame(const std::string& name, const std::string& mode = "Vapaa") {
-    return Json{{"do", "new"}, {"name", name}, {"mode", mode}}.dump();
-}
-
-// The entries of a shown list that carry a key.
-std::vector<Json> entriesWith(const Json& shown, const std::string& key) {
-    std::vector<Json> found;
-    for (const Json& e : shown)
-        if (e.contains(key)) found.push_back(e);
-    return found;
-}
+using namespace testing;
 
 TEST(HeadlessNewGame, StartsOnTheFirstOfJune1980WithTheNewGameValues) {
     TempInstallation install(true);

@@ -1,0 +1,134 @@
+// Window actions by name, through the windows' models.
+#include "headless/screen_commands.h"
+
+#include "headless/session.h"
+
+namespace kontio::headless {
+namespace {
+
+ScreenModel& windowOf(Session& session, const Json& in) {
+    session.requireGame();
+    const std::string& name = textField(in, "screen");
+    ScreenModel* window = session.screens().all.find(name);
+    if (!window) throw CommandError("the game has no window \"" + name + "\"");
+    return *window;
+}
+
+// Runs a window action; a window's refusal becomes the command's error.
+template <class F>
+void act(F&& action) {
+    try {
+        action();
+    } catch (const ScreenError& e) {
+        throw CommandError(e.what());
+    }
+}
+
+}  // namespace
+
+Json windowJson(const ScreenModel& window) {
+    Json j = Json::object();
+    j["screen"] = window.name();
+    j["visible"] = window.visible;
+    j["enabled"] = window.enabled;
+    if (!window.caption.empty()) j["caption"] = window.caption;
+    if (!window.background.empty()) j["background"] = window.background;
+    Json controls = Json::array();
+    for (const Control& c : window.controls()) {
+        Json k = Json::object();
+        k["name"] = c.name;
+        k["kind"] = kindName(c.kind);
+        if (c.kind != ControlKind::Picture && c.kind != ControlKind::ScrollBar &&
+            c.kind != ControlKind::List)
+            k["text"] = c.text;
+        k["visible"] = c.visible;
+        k["enabled"] = c.enabled;
+        if (c.kind == ControlKind::CheckBox) k["checked"] = c.checked;
+        if (c.kind == ControlKind::ScrollBar || c.value != 0) {
+            k["value"] = c.value;
+            if (c.kind == ControlKind::ScrollBar) {
+                k["min"] = c.min;
+                k["max"] = c.max;
+            }
+        }
+        if (c.kind == ControlKind::List) {
+            k["items"] = c.items;
+            k["selected"] = c.selected;
+        }
+        if (!c.picture.empty()) k["picture"] = c.picture;
+        if (!c.tip.empty()) k["tip"] = c.tip;
+        if (!c.panel.empty()) k["panel"] = c.panel;
+        controls.push_back(std::move(k));
+    }
+    j["controls"] = std::move(controls);
+    return j;
+}
+
+void clickCommand(Session& session, const Json& in, Json& out) {
+    ScreenModel& w = windowOf(session, in);
+    const std::string& control = textField(in, "control");
+    act([&] { w.click(control); });
+    out["screen"] = w.name();
+}
+
+void typeCommand(Session& session, const Json& in, Json& out) {
+    ScreenModel& w = windowOf(session, in);
+    const std::string& control = textField(in, "control");
+    const std::string& text = textField(in, "text");
+    act([&] { w.type(control, text); });
+    out["text"] = w.at(control).text;
+}
+
+void tickCommand(Session& session, const Json& in, Json& out) {
+    ScreenModel& w = windowOf(session, in);
+    const std::string& control = textField(in, "control");
+    const auto it = in.find("on");
+    if (it == in.end() || !it->is_boolean())
+        throw CommandError("field \"on\" must be true or false");
+    act([&] { w.tick(control, it->get<bool>()); });
+    out["checked"] = w.at(control).checked;
+}
+
+void scrollCommand(Session& session, const Json& in, Json& out) {
+    ScreenModel& w = windowOf(session, in);
+    const std::string& control = textField(in, "control");
+    const auto value = static_cast<int>(wholeField(in, "value", -32768, 32767));
+    act([&] { w.scroll(control, value); });
+    out["value"] = w.at(control).value;
+}
+
+void selectCommand(Session& session, const Json& in, Json& out) {
+    ScreenModel& w = windowOf(session, in);
+    const std::string& control = textField(in, "control");
+    if (in.contains("item") == in.contains("index"))
+        throw CommandError("give either \"item\" (the item's text) or \"index\" (from 0)");
+    if (in.contains("item")) {
+        const std::string& item = textField(in, "item");
+        act([&] { w.select(control, item); });
+    } else {
+        const auto index = static_cast<int>(wholeField(in, "index", 0, 1000000));
+        act([&] { w.selectIndex(control, index); });
+    }
+    out["selected"] = w.at(control).selected;
+}
+
+void hoverCommand(Session& session, const Json& in, Json& out) {
+    ScreenModel& w = windowOf(session, in);
+    const std::string& control = textField(in, "control");
+    act([&] { w.hover(control); });
+    out["screen"] = w.name();
+}
+
+void lookCommand(Session& session, const Json& in, Json& out) {
+    if (!in.contains("screen")) {
+        // Without a window: every window and whether it is shown.
+        Json windows = Json::array();
+        for (const ScreenModel* w : session.screens().all.all())
+            windows.push_back({{"screen", w->name()}, {"visible", w->visible}});
+        out["windows"] = std::move(windows);
+        return;
+    }
+    out["window"] = windowJson(windowOf(session, in));
+}
+
+}  // namespace kontio::headless

@@ -1,0 +1,21 @@
+// The headless player's generic window actions: click, type, tick, scroll,
+// select, hover and look, by window and control name.
+#pragma once
+
+#include "headless/commands.h"
+#include "state/screen_model.h"
+
+namespace kontio::headless {
+
+void clickCommand(Session& session, const Json& in, Json& out);
+void typeCommand(Session& session, const Json& in, Json& out);
+void tickCommand(Session& session, const Json& in, Json& out);
+void scrollCommand(Session& session, const Json& in, Json& out);
+void selectCommand(Session& session, const Json& in, Json& out);
+void hoverCommand(Session& session, const Json& in, Json& out);
+void lookCommand(Session& session, const Json& in, Json& out);
+
+// What the player sees of a window: its state and every control's.
+Json windowJson(const ScreenModel& window);
+
+}  // namespace kontio::headless

@@ -1,0 +1,246 @@
+// The generic copy between screen models and their widgets.
+#include "state/model_screen.h"
+
+#include <QAbstractSlider>
+#include <QCheckBox>
+#include <QEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QSignalBlocker>
+
+#include "state/picture_button.h"
+#include "state/ui_support.h"
+
+namespace kontio {
+
+PicturePanel::PicturePanel(const QString& name, QWidget* parent, bool stretch)
+    : QWidget(parent), stretch_(stretch) {
+    setObjectName(name);
+}
+
+void PicturePanel::setPicture(const QPixmap& picture) {
+    if (picture.cacheKey() == picture_.cacheKey()) return;
+    picture_ = picture;
+    update();
+}
+
+void PicturePanel::paintEvent(QPaintEvent*) {
+    if (picture_.isNull()) return;
+    if (!stretch_) {
+        paintCover(this, picture_);
+        return;
+    }
+    QPainter p(this);
+    p.setRenderHint(QPainter::SmoothPixmapTransform);
+    p.drawPixmap(rect(), picture_);
+}
+
+void PicturePanel::mouseReleaseEvent(QMouseEvent* event) {
+    if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
+        emit clicked();
+    QWidget::mouseReleaseEvent(event);
+}
+
+QPixmap PictureCache::get(const std::string& gamePath) {
+    if (gamePath.empty()) return {};
+    const QString key = ui::toQ(gamePath).toLower();
+    auto it = pictures_.find(key);
+    if (it == pictures_.end()) it = pictures_.insert(key, ui::loadPixmap(install_, gamePath));
+    return it.value();
+}
+
+namespace {
+
+void copyControl(const Control& c, QWidget* w, PictureCache& pictures) {
+    const QSignalBlocker block(w);
+    if (w->isVisibleTo(w->parentWidget()) != c.visible) w->setVisible(c.visible);
+    if (w->isEnabled() != c.enabled) w->setEnabled(c.enabled);
+    const QString tip = ui::toQ(c.tip);
+    if (w->toolTip() != tip) w->setToolTip(tip);
+    const QString text = ui::toQ(c.text);
+
+    if (auto* b = qobject_cast<PictureButton*>(w)) {
+        if (b->text() != text) b->setText(text);
+        if (!c.picture.empty()) b->setPicture(pictures.get(c.picture));
+    } else if (auto* b = qobject_cast<QPushButton*>(w)) {
+        if (b->text() != text) b->setText(text);
+    } else if (auto* box = qobject_cast<QCheckBox*>(w)) {
+        if (box->text() != text) box->setText(text);
+        if (box->isChecked() != c.checked) box->setChecked(c.checked);
+    } else if (auto* edit = qobject_cast<QLineEdit*>(w)) {
+        if (edit->text() != text) edit->setText(text);
+        if (c.maxLength > 0 && edit->maxLength() != c.maxLength) edit->setMaxLength(c.maxLength);
+    } else if (auto* edit = qobject_cast<QPlainTextEdit*>(w)) {
+        if (edit->toPlainText() != text) edit->setPlainText(text);
+    } else if (auto* slider = qobject_cast<QAbstractSlider*>(w)) {
+        if (slider->minimum() != c.min || slider->maximum() != c.max)
+            slider->setRange(c.min, c.max);
+        if (slider->value() != c.value) slider->setValue(c.value);
+    } else if (auto* list = qobject_cast<QListWidget*>(w)) {
+        bool same = list->count() == static_cast<int>(c.items.size());
+        for (int i = 0; same && i < list->count(); ++i)
+            same = list->item(i)->text() == ui::toQ(c.items[static_cast<std::size_t>(i)]);
+        if (!same) {
+            list->clear();
+            for (const std::string& item : c.items) list->addItem(ui::toQ(item));
+        }
+        if (list->currentRow() != c.selected) list->setCurrentRow(c.selected);
+    } else if (auto* panel = qobject_cast<PicturePanel*>(w)) {
+        panel->setPicture(pictures.get(c.picture));
+    } else if (auto* label = qobject_cast<QLabel*>(w)) {
+        if (c.kind == ControlKind::Picture) {
+            const QPixmap pixmap = pictures.get(c.picture);
+            if (label->pixmap().cacheKey() != pixmap.cacheKey()) label->setPixmap(pixmap);
+        } else if (label->text() != text) {
+            label->setText(text);
+        }
+    }
+}
+
+// Clicks on pictures and labels, and the mouse coming over a control.
+class ControlEvents final : public QObject {
+  public:
+    ControlEvents(ScreenModel& model, std::string control, bool clicks, std::function<void()> after,
+                  QObject* parent)
+        : QObject(parent),
+          model_(model),
+          control_(std::move(control)),
+          clicks_(clicks),
+          after_(std::move(after)) {}
+
+  protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        const Control* c = model_.find(control_);
+        if (!c) return false;
+        if (event->type() == QEvent::Enter && c->onHover) {
+            run([&] { model_.hover(control_); });
+        } else if (event->type() == QEvent::MouseButtonRelease && clicks_ && c->onClick) {
+            run([&] { model_.click(control_); });
+        }
+        return false;
+    }
+
+  private:
+    template <class F>
+    void run(F&& f) {
+        try {
+            f();
+        } catch (const ScreenError&) {
+            // The window had not caught up with the model yet; nothing happened.
+        }
+        if (after_) after_();
+    }
+    ScreenModel& model_;
+    std::string control_;
+    bool clicks_;
+    std::function<void()> after_;
+};
+
+}  // namespace
+
+void copyControls(const ScreenModel& model, QWidget& root, PictureCache& pictures) {
+    for (const Control& c : model.controls()) {
+        QWidget* w = root.findChild<QWidget*>(ui::toQ(c.name));
+        if (w) copyControl(c, w, pictures);
+    }
+}
+
+void bindControls(ScreenModel& model, QWidget& root, std::function<void()> after) {
+    for (const Control& c : model.controls()) {
+        QWidget* w = root.findChild<QWidget*>(ui::toQ(c.name));
+        if (!w) continue;
+        const std::string name = c.name;
+        ScreenModel* m = &model;
+        auto run = [after](auto&& f) {
+            try {
+                f();
+            } catch (const ScreenError&) {
+                // The window had not caught up with the model yet; nothing happened.
+            }
+            if (after) after();
+        };
+        if (auto* b = qobject_cast<QPushButton*>(w)) {
+            QObject::connect(b, &QPushButton::clicked, b, [=] { run([&] { m->click(name); }); });
+        } else if (auto* box = qobject_cast<QCheckBox*>(w)) {
+            QObject::connect(box, &QCheckBox::clicked, box,
+                             [=](bool on) { run([&] { m->tick(name, on); }); });
+        } else if (auto* edit = qobject_cast<QLineEdit*>(w)) {
+            QObject::connect(edit, &QLineEdit::textEdited, edit, [=](const QString& text) {
+                run([&] { m->type(name, ui::fromQ(text)); });
+            });
+        } else if (auto* edit = qobject_cast<QPlainTextEdit*>(w)) {
+            QObject::connect(edit, &QPlainTextEdit::textChanged, edit,
+                             [=] { run([&] { m->type(name, ui::fromQ(edit->toPlainText())); }); });
+        } else if (auto* slider = qobject_cast<QAbstractSlider*>(w)) {
+            QObject::connect(slider, &QAbstractSlider::valueChanged, slider,
+                             [=](int value) { run([&] { m->scroll(name, value); }); });
+        } else if (auto* list = qobject_cast<QListWidget*>(w)) {
+            QObject::connect(list, &QListWidget::currentRowChanged, list, [=](int row) {
+                if (row >= 0) run([&] { m->selectIndex(name, row); });
+            });
+        } else if (auto* panel = qobject_cast<PicturePanel*>(w)) {
+            QObject::connect(panel, &PicturePanel::clicked, panel,
+                             [=] { run([&] { m->click(name); }); });
+        }
+        // Buttons, panels and editable controls report their own clicks;
+        // labels and images are clicked through their mouse events.
+        const bool clicks = qobject_cast<QLabel*>(w) != nullptr;
+        w->setAttribute(Qt::WA_Hover);
+        w->installEventFilter(new ControlEvents(model, name, clicks, after, w));
+    }
+}
+
+std::function<void()>& ModelScreen::afterHandler() {
+    static std::function<void()> after;
+    return after;
+}
+
+void afterModelHandler() {
+    if (ModelScreen::afterHandler()) ModelScreen::afterHandler()();
+}
+
+ModelScreen::ModelScreen(ScreenModel& model, PictureCache& pictures, QWidget* parent)
+    : Screen(ui::toQ(model.name()), parent), model_(model), pictures_(pictures) {}
+
+void ModelScreen::bind() {
+    bindControls(model_, *this, [] { afterModelHandler(); });
+    sync();
+}
+
+void ModelScreen::sync() {
+    if (model_.background != shownBackground_) {
+        shownBackground_ = model_.background;
+        setPicture("", pictures_.get(model_.background));
+    }
+    copyControls(model_, *this, pictures_);
+    if (isEnabled() != model_.enabled) setEnabled(model_.enabled);
+    if (model_.visible && !isVisible()) {
+        Screen::open();
+    } else if (!model_.visible && isVisible()) {
+        Screen::closeScreen();
+    }
+}
+
+void ModelScreen::refreshLabels() {
+    model_.refreshLabels();
+    sync();
+}
+
+void ModelScreen::open() {
+    model_.open();
+    afterModelHandler();
+    sync();
+}
+
+void ModelScreen::closeScreen() {
+    model_.close();
+    afterModelHandler();
+    sync();
+}
+
+}  // namespace kontio

@@ -1,0 +1,85 @@
+// A Qt screen bound to its screen model: after every handler and on every
+// display tick it copies the model's controls into the widgets of the same
+// names, and it passes the widgets' clicks, typing, ticks, scrolls, choices
+// and hovers back to the model's handlers.
+#pragma once
+
+#include <QHash>
+#include <QPixmap>
+#include <functional>
+
+#include "state/installation.h"
+#include "state/screen.h"
+#include "state/screen_model.h"
+
+namespace kontio {
+
+// A panel or image that shows a picture: stretched to its size, or covering it.
+class PicturePanel : public QWidget {
+    Q_OBJECT
+  public:
+    explicit PicturePanel(const QString& name, QWidget* parent, bool stretch = false);
+    void setPicture(const QPixmap& picture);
+    const QPixmap& picture() const { return picture_; }
+
+  signals:
+    void clicked();
+
+  protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+
+  private:
+    QPixmap picture_;
+    bool stretch_;
+};
+
+// Pictures of the installation by the game's names, each read once.
+class PictureCache {
+  public:
+    explicit PictureCache(const Installation& install) : install_(install) {}
+    QPixmap get(const std::string& gamePath);
+
+  private:
+    const Installation& install_;
+    QHash<QString, QPixmap> pictures_;
+};
+
+// Copies a model's controls into the widgets named after them under root,
+// without firing the widgets' own signals.
+void copyControls(const ScreenModel& model, QWidget& root, PictureCache& pictures);
+// Connects the widgets named after the model's controls to its handlers; each
+// handler is followed by `after` (the game copying every window again).
+void bindControls(ScreenModel& model, QWidget& root, std::function<void()> after);
+
+class ModelScreen : public Screen {
+    Q_OBJECT
+  public:
+    ModelScreen(ScreenModel& model, PictureCache& pictures, QWidget* parent = nullptr);
+
+    ScreenModel& model() { return model_; }
+    // Copies the model into the window: shown or hidden, enabled, background, controls.
+    void sync();
+    // Runs after every handler of every bound window; the application copies
+    // all windows again.
+    static std::function<void()>& afterHandler();
+
+    void prepare() override {}
+    void refreshLabels() override;
+    void open() override;
+
+  protected:
+    // Connects the widgets to the model; call at the end of the constructor.
+    void bind();
+    void closeScreen() override;
+
+  private:
+    ScreenModel& model_;
+    PictureCache& pictures_;
+    std::string shownBackground_;
+};
+
+// Runs the handlers' follow-up: every window copies its model again.
+void afterModelHandler();
+
+}  // namespace kontio

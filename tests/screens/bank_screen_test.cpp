@@ -1,0 +1,90 @@
+// The bank screen in its window: the amount panel over the screen, the
+// amount typed into its box, and the price list over the bank.
+#include <QPlainTextEdit>
+
+#include "bank/bank_screen.h"
+#include "tests/screens/screen_support.h"
+
+class BankScreenTest : public WindowsTest {
+    Q_OBJECT
+
+    Screen* openBank() {
+        MainWindow* main = startNewGame();
+        QTest::mouseClick(child<QPushButton>(main, "Command6"), Qt::LeftButton);
+        Screen* bank = app_->windows().screens.named(QStringLiteral("Pankki"));
+        if (!bank || !bank->isVisible()) qFatal("the bank did not open");
+        return bank;
+    }
+
+  private slots:
+    void cleanup() { stopApp(); }
+
+    void loanPanelOpensOverTheScreenAndLends() {
+        Screen* bank = openBank();
+        auto* panel = child<QWidget>(bank, "Lappu");
+        QVERIFY(!panel->isVisible());
+        QCOMPARE(child<QPushButton>(bank, "Command2")->text(), QStringLiteral("Ota lainaa"));
+        QTest::mouseClick(child<QPushButton>(bank, "Command2"), Qt::LeftButton);
+        QVERIFY(panel->isVisible());
+        QCOMPARE(label(bank, "otsikko"), QStringLiteral("Ota lainaa"));
+        auto* summa = child<QLineEdit>(bank, "Summa");
+        QCOMPARE(summa->text(), QStringLiteral("1000"));
+        QCOMPARE(summa->maxLength(), 7);
+        summa->selectAll();
+        typeText(summa, QStringLiteral("5000"));
+        QCOMPARE(app_->screens().bank.Summa.text, std::string("5000"));
+        QTest::mouseClick(child<QPushButton>(bank, "Command8"), Qt::LeftButton);
+        QCOMPARE(app_->game().state.loanBalance.get(), 5000.0f);
+        QCOMPARE(child<QPlainTextEdit>(bank, "info")->toPlainText(),
+                 QStringLiteral("Pankki lainasi sinulle juuri 5000 rahaa."));
+        QVERIFY(!child<QPushButton>(bank, "Command8")->isEnabled());
+        // The display timer writes the balance.
+        app_->windows().main->refreshDisplay();
+        QCOMPARE(label(bank, "lainaz"), QStringLiteral("5000"));
+        QCOMPARE(label(bank, "Maksuaikaz"), QStringLiteral("6"));
+        QTest::mouseClick(child<QPushButton>(bank, "Command7"), Qt::LeftButton);
+        QVERIFY(!panel->isVisible());
+        QVERIFY(child<QPushButton>(bank, "Command8")->isEnabled());
+    }
+
+    void aRefusalIsAMessageBoxAndTheSuggestionStandsInTheBox() {
+        Screen* bank = openBank();
+        QTest::mouseClick(child<QPushButton>(bank, "Command2"), Qt::LeftButton);
+        auto* summa = child<QLineEdit>(bank, "Summa");
+        summa->selectAll();
+        typeText(summa, QStringLiteral("6151"));
+        QString text;
+        answerNextBox(QMessageBox::Ok, &text);
+        QTest::mouseClick(child<QPushButton>(bank, "Command8"), Qt::LeftButton);
+        QCOMPARE(text, QStringLiteral("Pankki ei lainaa sinulle noin paljoa, Miten olisi :6150 ?"));
+        QCOMPARE(summa->text(), QStringLiteral("6150"));
+        QCOMPARE(app_->game().state.loanBalance.get(), 0.0f);
+    }
+
+    void priceListOpensOverTheBankAndClosesWithIt() {
+        Screen* bank = openBank();
+        app_->game().state.monthTurnover = 700;
+        QTest::mouseClick(child<QPushButton>(bank, "Command6"), Qt::LeftButton);
+        ReportWindow* report = app_->windows().report;
+        QVERIFY(report->isVisible());
+        QVERIFY(bank->isVisible() && bank->isEnabled());
+        QTest::mouseClick(child<QPushButton>(report, "Command1"), Qt::LeftButton);
+        QVERIFY(!report->isVisible());
+        QVERIFY(bank->isVisible());
+        QCOMPARE(app_->game().state.monthTurnover.get(), 700);
+        // Closing the bank also closes a price list left open.
+        QTest::mouseClick(child<QPushButton>(bank, "Command6"), Qt::LeftButton);
+        QTest::mouseClick(child<QPushButton>(bank, "Command1"), Qt::LeftButton);
+        QVERIFY(!report->isVisible());
+        QVERIFY(!bank->isVisible());
+        QVERIFY(app_->windows().main->isVisible());
+    }
+};
+
+int main(int argc, char** argv) {
+    GameApplication app(argc, argv);
+    gameApplication = &app;
+    BankScreenTest test;
+    return QTest::qExec(&test, argc, argv);
+}
+#include "bank_screen_test.moc"

@@ -1,0 +1,140 @@
+// What the window tests share: a small installation with every picture the
+// game opens with, a game started on it, and a player's keys and clicks.
+#pragma once
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <fstream>
+
+#include "app/app.h"
+#include "app/game_application.h"
+#include "sim/cash_sign.h"
+#include "sim/event_window.h"
+#include "sim/main_window.h"
+#include "sim/report_window.h"
+#include "state/fault.h"
+#include "state/new_game.h"
+#include "state/screen.h"
+#include "state/start_screen.h"
+#include "state/ui_support.h"
+
+using namespace kontio;
+
+inline GameApplication* gameApplication = nullptr;
+
+// Every draw is one half: no wage unrest, no event day, no crash in a month.
+class HalfRandom final : public RandomSource {
+  public:
+    double rnd() override {
+        ++draws;
+        return 0.5;
+    }
+    long draws = 0;
+};
+
+// A small installation with every picture the game opens with.
+inline void makeInstallation(const QString& root, const char* lastGame) {
+    QDir dir(root);
+    dir.mkpath(QStringLiteral("Data"));
+    dir.mkpath(QStringLiteral("Kuvat/Eläimet"));
+    dir.mkpath(QStringLiteral("Kuvat/sattumat"));
+    QImage image(16, 12, QImage::Format_RGB32);
+    image.fill(QColor(30, 120, 40));
+    std::vector<std::string> pictures{"\\Kuvat\\OhraPelto2.jpg", "\\Kuvat\\mökki.jpg",
+                                      "\\Kuvat\\nappi.jpg",      "\\Kuvat\\rahakyltti.jpg",
+                                      "\\Kuvat\\Kevät.jpg",      "\\Kuvat\\Syksy.jpg",
+                                      "\\Kuvat\\Talvi.jpg",      "\\Kuvat\\sattumat\\joulu.jpg"};
+    for (const PictureLoad& p : kNewGamePictures) pictures.emplace_back(p.picture);
+    for (std::string p : pictures) {
+        std::replace(p.begin(), p.end(), '\\', '/');
+        image.save(root + ui::toQ(p), "JPG");
+    }
+    if (lastGame) {
+        std::ofstream out((root + QStringLiteral("/Data/Savetus.dat")).toStdString(),
+                          std::ios::binary);
+        out << lastGame;
+    }
+}
+
+// Presses a button of the next message box that opens, and records its text.
+inline void answerNextBox(QMessageBox::StandardButton button, QString* text = nullptr) {
+    QTimer::singleShot(0, [=] {
+        for (QWidget* w : QApplication::topLevelWidgets()) {
+            auto* box = qobject_cast<QMessageBox*>(w);
+            if (box && box->isVisible()) {
+                if (text) *text = box->text();
+                box->button(button)->click();
+                return;
+            }
+        }
+    });
+}
+
+// Types the text as a player would, one key at a time.
+inline void typeText(QWidget* w, const QString& text) {
+    for (QChar c : text) {
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_A, Qt::NoModifier, QString(c));
+        QApplication::sendEvent(w, &press);
+        QKeyEvent release(QEvent::KeyRelease, Qt::Key_A, Qt::NoModifier, QString(c));
+        QApplication::sendEvent(w, &release);
+    }
+}
+
+inline void moveMouseOver(QWidget* w) {
+    const QPointF at(w->width() / 2.0, w->height() / 3.0);
+    QMouseEvent move(QEvent::MouseMove, at, w->mapToGlobal(at), Qt::NoButton, Qt::NoButton,
+                     Qt::NoModifier);
+    QApplication::sendEvent(w, &move);
+}
+
+template <class T>
+inline T* child(QWidget* parent, const char* name) {
+    T* w = parent->findChild<T*>(QString::fromUtf8(name));
+    if (!w) qFatal("no control %s", name);
+    return w;
+}
+
+// A test of the windows: starts the game on a small installation of its own.
+class WindowsTest : public QObject {
+  protected:
+    std::unique_ptr<QTemporaryDir> dir_;
+    std::unique_ptr<HalfRandom> random_;
+    std::unique_ptr<App> app_;
+
+    App& startApp(const char* lastGame = nullptr) {
+        dir_ = std::make_unique<QTemporaryDir>();
+        makeInstallation(dir_->path(), lastGame);
+        random_ = std::make_unique<HalfRandom>();
+        app_ = std::make_unique<App>(Installation(pathFromUtf8(ui::fromQ(dir_->path()))),
+                                     random_.get());
+        gameApplication->setGame(&app_->game());
+        app_->start();
+        return *app_;
+    }
+
+    MainWindow* startNewGame(const QString& name = QStringLiteral("Piippolan Vaari")) {
+        App& app = startApp();
+        StartScreen* start = app.windows().start;
+        child<QLineEdit>(start, "Nimesi")->setText(name);
+        QTest::mouseClick(child<QPushButton>(start, "Command1"), Qt::LeftButton);
+        MainWindow* main = app.windows().main;
+        if (!QTest::qWaitFor([&] { return main->isVisible(); }, 3000)) qFatal("no main window");
+        return main;
+    }
+
+    static QString label(QWidget* w, const char* name) { return child<QLabel>(w, name)->text(); }
+
+    void stopApp() {
+        gameApplication->setGame(nullptr);
+        app_.reset();
+        dir_.reset();
+    }
+};
