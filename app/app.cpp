@@ -48,11 +48,11 @@ App::App(const Installation& install, RandomSource* random)
     s.products = keep<ProductsScreen>(owned_);
     s.land = keep<LandScreen>(owned_);
     s.bank = keep<BankScreen>(owned_, screens_.bank, pictures_);
-    modelScreens_ = {s.bank};
+    s.statistics = keep<StatisticsScreen>(owned_, screens_.statistics, pictures_);
+    modelScreens_ = {s.bank, s.statistics};
     s.situation = keep<SituationScreen>(owned_);
     s.workforce = keep<WorkforceScreen>(owned_);
     s.stable = keep<StableScreen>(owned_);
-    s.statistics = keep<StatisticsScreen>(owned_);
     windows_.main = keep<MainWindow>(owned_, game_, s);
     windows_.event = keep<EventWindow>(owned_);
     windows_.report = keep<ReportWindow>(owned_);

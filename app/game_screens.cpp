@@ -4,9 +4,9 @@
 namespace kontio {
 
 GameScreens::GameScreens(Game& game)
-    : main(game), report(game), event(game), cashSign(game), bank(game) {
+    : main(game), report(game), event(game), cashSign(game), bank(game), statistics(game) {
     for (ScreenModel* m :
-         std::initializer_list<ScreenModel*>{&main, &report, &event, &cashSign, &bank})
+         std::initializer_list<ScreenModel*>{&main, &report, &event, &cashSign, &bank, &statistics})
         all.add(*m);
 }
 

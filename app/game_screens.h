@@ -3,6 +3,7 @@
 #pragma once
 
 #include "bank/bank_model.h"
+#include "charts/statistics_model.h"
 #include "sim/windows_model.h"
 #include "state/game.h"
 #include "state/screen_model.h"
@@ -20,6 +21,7 @@ class GameScreens {
     EventModel event;
     CashSignModel cashSign;
     BankModel bank;
+    StatisticsModel statistics;
 
     // All of them by name.
     ScreenModels all;

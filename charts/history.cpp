@@ -99,12 +99,13 @@ void drawChart(Game& game, History list, double width, double height, Chart& cha
     }
 }
 
-std::optional<ChartLine> clipLine(const ChartLine& line, double width, double height) {
+std::optional<ChartLine> clipLine(const ChartLine& line, double left, double top, double right,
+                                  double bottom) {
     // Liang-Barsky: the part of the line between t0 and t1 lies inside.
     const double dx = line.x2 - line.x1, dy = line.y2 - line.y1;
     double t0 = 0, t1 = 1;
     const double p[4] = {-dx, dx, -dy, dy};
-    const double q[4] = {line.x1, width - line.x1, line.y1, height - line.y1};
+    const double q[4] = {line.x1 - left, right - line.x1, line.y1 - top, bottom - line.y1};
     for (int i = 0; i < 4; ++i) {
         if (p[i] == 0) {
             if (q[i] < 0) return std::nullopt;

@@ -72,9 +72,10 @@ double scaleTop(double top);
 // coordinates, is reported, and the drawing goes on with the next step.
 void drawChart(Game& game, History list, double width, double height, Chart& chart);
 
-// The part of a line that lies inside the chart area of width x height; none
-// when the line misses the area.
-std::optional<ChartLine> clipLine(const ChartLine& line, double width, double height);
+// The part of a line inside the box from (left, top) to (right, bottom);
+// none when the line misses the box.
+std::optional<ChartLine> clipLine(const ChartLine& line, double left, double top, double right,
+                                  double bottom);
 
 // The dates under the chart: the start of every career, the middle of the
 // years played (a half year shows as ".5") and today.

@@ -222,10 +222,12 @@ TEST(ClipLine, KeepsThePartInsideTheChartArea) {
              {{50, 0, 50, 100}, ChartLine{50, 0, 50, 100}},     // upright
              {{100, -1e12, 150, 50}, ChartLine{150, 0, 150, 50}},
          }) {
-        const auto kept = clipLine(c.line, W, H);
+        const auto kept = clipLine(c.line, 0, 0, W, H);
         ASSERT_EQ(kept.has_value(), c.kept.has_value()) << c.line.x1 << "," << c.line.y1;
         if (kept) expectLines({*kept}, {*c.kept});
     }
+    // A box that does not start at the origin.
+    expectLines({*clipLine({0, 0, 10, 10}, 2, -1, 8, 4)}, {{2, 2, 4, 4}});
 }
 
 TEST(TimeLabels, MiddleOfTheYearsPlayedAndToday) {
