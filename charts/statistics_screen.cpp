@@ -165,6 +165,10 @@ StatisticsScreen::StatisticsScreen(StatisticsModel& model, PictureCache& picture
     chart->addWidget(vasen, 0, 0);
     chart->addWidget(Taulu_, 0, 1);
     chart->addWidget(ala, 1, 1);
+    // The corner where the two strips meet, in their grey.
+    auto* corner = new QWidget(this);
+    ui::fillBackground(corner, kStrip);
+    chart->addWidget(corner, 1, 0);
     chart->setColumnStretch(1, 1);
     chart->setRowStretch(0, 1);
 
