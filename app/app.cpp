@@ -43,21 +43,23 @@ App::App(const Installation& install, RandomSource* random)
       screens_(game_),
       pictures_(install_) {
     ScreenSet& s = windows_.screens;
-    s.animals = keep<AnimalsScreen>(owned_);
-    s.buildings = keep<BuildingsScreen>(owned_);
+    s.buildings = keep<BuildingsScreen>(owned_, screens_.buildings, pictures_);
+    s.animals = keep<AnimalsScreen>(owned_, screens_.animals, pictures_);
     s.products = keep<ProductsScreen>(owned_);
-    s.land = keep<LandScreen>(owned_);
+    s.land = keep<LandScreen>(owned_, screens_.land, pictures_);
     s.bank = keep<BankScreen>(owned_, screens_.bank, pictures_);
+    s.stable = keep<StableScreen>(owned_, screens_.stable, pictures_);
+    s.workforce = keep<WorkforceScreen>(owned_, screens_.workforce, pictures_);
+    s.situation = keep<SituationScreen>(owned_, screens_.situation, pictures_);
     s.statistics = keep<StatisticsScreen>(owned_, screens_.statistics, pictures_);
-    modelScreens_ = {s.bank, s.statistics};
-    s.situation = keep<SituationScreen>(owned_);
-    s.workforce = keep<WorkforceScreen>(owned_);
-    s.stable = keep<StableScreen>(owned_);
     windows_.main = keep<MainWindow>(owned_, game_, s);
     windows_.event = keep<EventWindow>(owned_);
     windows_.report = keep<ReportWindow>(owned_);
     windows_.cashSign = keep<CashSignWindow>(owned_);
     windows_.start = keep<StartScreen>(owned_, game_);
+    // Every screen drawn from its model is copied again after each handler.
+    for (Screen* screen : s.all())
+        if (auto* bound = qobject_cast<ModelScreen*>(screen)) modelScreens_.push_back(bound);
     host_.setWindows(windows_);
     host_.setModels(screens_.all);
     ModelScreen::afterHandler() = [this] { syncWindows(); };
@@ -73,6 +75,9 @@ App::App(const Installation& install, RandomSource* random)
         if (!overBank) windows_.main->focusNextDay();
     });
     windows_.start->onFinished = [this] { showMainWindow(); };
+    windows_.start->onSavedGameNamed = [this](std::string_view fileName) {
+        screens_.situation.nameSavedGame(fileName);
+    };
 }
 
 void App::syncWindows() {

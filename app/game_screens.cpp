@@ -3,11 +3,33 @@
 
 namespace kontio {
 
+// clang-format off
 GameScreens::GameScreens(Game& game)
-    : main(game), report(game), event(game), cashSign(game), bank(game), statistics(game) {
-    for (ScreenModel* m :
-         std::initializer_list<ScreenModel*>{&main, &report, &event, &cashSign, &bank, &statistics})
-        all.add(*m);
+    : main(game),
+      report(game),
+      event(game),
+      cashSign(game),
+      bank(game),
+      land(game),
+      stable(game),
+      buildings(game),
+      animals(game),
+      workforce(game),
+      situation(game),
+      statistics(game) {
+    all.add(main);
+    all.add(report);
+    all.add(event);
+    all.add(cashSign);
+    all.add(bank);
+    all.add(land);
+    all.add(stable);
+    all.add(buildings);
+    all.add(animals);
+    all.add(workforce);
+    all.add(situation);
+    all.add(statistics);
 }
+// clang-format on
 
 }  // namespace kontio

@@ -2,7 +2,13 @@
 // copy these into their widgets and the headless player drives them by name.
 #pragma once
 
+#include "assets/stable_model.h"
+#include "assets/buildings_model.h"
+#include "assets/animals_model.h"
+#include "assets/workforce_model.h"
 #include "bank/bank_model.h"
+#include "land/land_model.h"
+#include "career/situation_model.h"
 #include "charts/statistics_model.h"
 #include "sim/windows_model.h"
 #include "state/game.h"
@@ -21,6 +27,12 @@ class GameScreens {
     EventModel event;
     CashSignModel cashSign;
     BankModel bank;
+    LandModel land;
+    StableModel stable;
+    BuildingsModel buildings;
+    AnimalsModel animals;
+    WorkforceModel workforce;
+    SituationModel situation;
     StatisticsModel statistics;
 
     // All of them by name.

@@ -6,6 +6,7 @@
 #include <QProcess>
 #include <cstdlib>
 
+#include "assets/animals_model.h"
 #include "career/situation_screen.h"
 #include "sim/cash_sign.h"
 #include "sim/event_window.h"
@@ -106,6 +107,8 @@ void QtHost::refreshStatus() {
 }
 
 void QtHost::showAnimalCounts() {
+    if (auto* animals = models_ ? dynamic_cast<AnimalsModel*>(models_->find("Eläimet")) : nullptr)
+        animals->showCounts();
     if (Screen* s = windows_.screens.named(QStringLiteral("Eläimet"))) s->refreshLabels();
 }
 

@@ -259,8 +259,8 @@ void paintDairy(QPainter& p, const QRectF& r, Dice& dice) {
                           H * 0.04));
     }
     p.restore();
-    paintEmojiOnGround(p, QStringLiteral("🧀"), QRectF(W * 0.76, H * 0.86, W * 0.1, H * 0.12));
-    paintEmojiOnGround(p, QStringLiteral("🥛"), QRectF(W * 0.87, H * 0.86, W * 0.08, H * 0.12));
+    paintEmojiOnGround(p, QStringLiteral("🧀"), QRectF(W * 0.5, H * 0.64, W * 0.3, H * 0.33));
+    paintEmojiOnGround(p, QStringLiteral("🥛"), QRectF(W * 0.8, H * 0.7, W * 0.16, H * 0.27));
 }
 
 void paintMill(QPainter& p, const QRectF& r, Dice& dice) {
@@ -281,8 +281,8 @@ void paintBakery(QPainter& p, const QRectF& r, Dice& dice) {
     paintSmoke(p, dice, QPointF(W * 0.59, H * 0.16), H * 0.15, QColor(240, 240, 245, 170));
     paintWorkshop(p, QRectF(W * 0.12, H * 0.42, W * 0.64, H * 0.42), QColor(210, 175, 95),
                   QColor(100, 45, 40), QStringLiteral("LEIPOMO"));
-    paintEmojiOnGround(p, QStringLiteral("🍞"), QRectF(W * 0.77, H * 0.7, W * 0.18, H * 0.2));
-    paintEmojiOnGround(p, QStringLiteral("🥐"), QRectF(W * 0.78, H * 0.84, W * 0.14, H * 0.14));
+    paintEmojiOnGround(p, QStringLiteral("🍞"), QRectF(W * 0.6, H * 0.56, W * 0.36, H * 0.4));
+    paintEmojiOnGround(p, QStringLiteral("🥐"), QRectF(W * 0.04, H * 0.74, W * 0.22, H * 0.23));
 }
 
 void paintStorehouse(QPainter& p, const QRectF& r, Dice& dice) {
@@ -308,8 +308,8 @@ void paintStorehouse(QPainter& p, const QRectF& r, Dice& dice) {
     p.setBrush(QColor(40, 40, 40));
     p.drawEllipse(QPointF(door.right() - 10, door.center().y()), 5, 5);
     p.restore();
-    paintEmojiOnGround(p, QStringLiteral("📦"), QRectF(W * 0.72, H * 0.68, W * 0.16, H * 0.2));
-    paintEmojiOnGround(p, QStringLiteral("📦"), QRectF(W * 0.84, H * 0.74, W * 0.13, H * 0.16));
+    paintEmojiOnGround(p, QStringLiteral("📦"), QRectF(W * 0.62, H * 0.64, W * 0.22, H * 0.3));
+    paintEmojiOnGround(p, QStringLiteral("📦"), QRectF(W * 0.8, H * 0.66, W * 0.18, H * 0.28));
 }
 
 void paintSewingShop(QPainter& p, const QRectF& r, Dice& dice) {
@@ -317,9 +317,9 @@ void paintSewingShop(QPainter& p, const QRectF& r, Dice& dice) {
     const double W = r.width(), H = r.height();
     paintWorkshop(p, QRectF(W * 0.1, H * 0.4, W * 0.62, H * 0.42), QColor(180, 200, 215),
                   QColor(80, 60, 60), QStringLiteral("OMPELIMO"));
-    paintEmojiOnGround(p, QStringLiteral("🧶"), QRectF(W * 0.74, H * 0.68, W * 0.13, H * 0.15));
-    paintEmojiOnGround(p, QStringLiteral("🧵"), QRectF(W * 0.86, H * 0.7, W * 0.1, H * 0.13));
-    paintEmojiOnGround(p, QStringLiteral("👕"), QRectF(W * 0.76, H * 0.84, W * 0.14, H * 0.14));
+    paintEmojiOnGround(p, QStringLiteral("🧶"), QRectF(W * 0.03, H * 0.72, W * 0.22, H * 0.25));
+    paintEmojiOnGround(p, QStringLiteral("🧵"), QRectF(W * 0.8, H * 0.58, W * 0.17, H * 0.24));
+    paintEmojiOnGround(p, QStringLiteral("👕"), QRectF(W * 0.56, H * 0.6, W * 0.3, H * 0.37));
 }
 
 void paintSlaughterhouse(QPainter& p, const QRectF& r, Dice& dice) {
@@ -327,8 +327,8 @@ void paintSlaughterhouse(QPainter& p, const QRectF& r, Dice& dice) {
     const double W = r.width(), H = r.height();
     paintWorkshop(p, QRectF(W * 0.1, H * 0.4, W * 0.62, H * 0.42), QColor(215, 215, 210),
                   QColor(60, 60, 65), QStringLiteral("TEURASTAMO"));
-    paintEmojiOnGround(p, QStringLiteral("🥩"), QRectF(W * 0.74, H * 0.7, W * 0.16, H * 0.15));
-    paintEmojiOnGround(p, QStringLiteral("🌭"), QRectF(W * 0.78, H * 0.84, W * 0.16, H * 0.13));
+    paintEmojiOnGround(p, QStringLiteral("🥩"), QRectF(W * 0.58, H * 0.58, W * 0.38, H * 0.38));
+    paintEmojiOnGround(p, QStringLiteral("🌭"), QRectF(W * 0.03, H * 0.76, W * 0.26, H * 0.2));
 }
 
 void paintFeedPlant(QPainter& p, const QRectF& r, Dice& dice) {
@@ -345,17 +345,21 @@ void paintFeedPlant(QPainter& p, const QRectF& r, Dice& dice) {
     p.restore();
     paintWorkshop(p, QRectF(W * 0.06, H * 0.5, W * 0.36, H * 0.32), QColor(140, 160, 110),
                   QColor(70, 70, 75), QString());
-    // Feed sacks.
+    // Grain goes in, sacks of feed come out.
+    paintEmojiOnGround(p, QStringLiteral("🌾"), QRectF(W * 0.02, H * 0.66, W * 0.22, H * 0.32));
     p.save();
-    p.setPen(QPen(QColor(150, 125, 85), 2));
     for (int i = 0; i < 3; ++i) {
-        p.setBrush(QColor(225, 205, 160));
-        p.drawRoundedRect(
-            QRectF(W * (0.78 + i * 0.06), H * (0.74 - (i == 1) * 0.05), W * 0.07, H * 0.12), 10,
-            10);
+        const QRectF sack(W * (0.6 + i * 0.13), H * (0.66 - (i == 1) * 0.05), W * 0.14, H * 0.3);
+        p.setPen(QPen(QColor(130, 100, 60), 3));
+        p.setBrush(QColor(232, 212, 165));
+        p.drawRoundedRect(sack, 14, 14);
+        p.setPen(QPen(QColor(130, 100, 60), 4, Qt::SolidLine, Qt::RoundCap));
+        p.drawLine(QPointF(sack.left() + sack.width() * 0.3, sack.top() + 6),
+                   QPointF(sack.right() - sack.width() * 0.3, sack.top() + 6));
+        paintText(p, sack.adjusted(0, sack.height() * 0.3, 0, -sack.height() * 0.3),
+                  QStringLiteral("REHU"), sack.width() * 0.24, QColor(60, 110, 40), false, true);
     }
     p.restore();
-    paintEmojiOnGround(p, QStringLiteral("🌾"), QRectF(W * 0.8, H * 0.8, W * 0.14, H * 0.16));
 }
 
 void paintStable(QPainter& p, const QRectF& r, Dice& dice) {

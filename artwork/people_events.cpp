@@ -270,6 +270,9 @@ void paintDairyWorker(QPainter& p, const QRectF& r, Dice&) {
 void paintWatchdog(QPainter& p, const QRectF& r, Dice& dice) {
     paintYard(p, r, dice, 0.5, QColor(110, 155, 60));
     const double W = r.width(), H = r.height();
+    // The warning on its post behind the kennel.
+    paintPlacard(p, QRectF(W * 0.6, H * 0.05, W * 0.34, H * 0.17), QStringLiteral("VARO KOIRAA!"),
+                 3);
     // The kennel.
     const QRectF kennel(W * 0.58, H * 0.5, W * 0.3, H * 0.3);
     paintBoards(p, kennel, QColor(150, 40, 32));

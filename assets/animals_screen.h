@@ -1,14 +1,23 @@
-// The animals screen: buying, selling and slaughtering animals.
+// The animals screen: buying, selling and slaughtering animals, drawn from its
+// screen model.
 #pragma once
 
-#include "state/screen.h"
+#include "assets/animals_model.h"
+#include "state/model_screen.h"
 
 namespace kontio {
 
-class AnimalsScreen final : public Screen {
+class AnimalsScreen final : public ModelScreen {
     Q_OBJECT
   public:
-    explicit AnimalsScreen(QWidget* parent = nullptr);
+    AnimalsScreen(AnimalsModel& model, PictureCache& pictures, QWidget* parent = nullptr);
+
+  protected:
+    // The mouse over the bare window, away from every picture and label.
+    void mouseMoveEvent(QMouseEvent* event) override;
+
+  private:
+    AnimalsModel& animals_;
 };
 
 }  // namespace kontio

@@ -1,14 +1,47 @@
 // The buildings screen: extending the barn, silo and storage and building the production buildings.
 #pragma once
 
-#include "state/screen.h"
+#include <array>
+
+#include "assets/buildings_model.h"
+#include "state/model_screen.h"
+
+class QLabel;
+class QPlainTextEdit;
 
 namespace kontio {
 
-class BuildingsScreen final : public Screen {
+class PictureButton;
+
+class BuildingsScreen final : public ModelScreen {
     Q_OBJECT
   public:
-    explicit BuildingsScreen(QWidget* parent = nullptr);
+    BuildingsScreen(BuildingsModel& model, PictureCache& pictures, QWidget* parent = nullptr);
+
+  protected:
+    void resizeEvent(QResizeEvent* event) override;
+    // The mouse over the bare window names the screen again in the title.
+    void mouseMoveEvent(QMouseEvent* event) override;
+
+  private:
+    void layOut();
+
+    BuildingsModel& model_;
+    PicturePanel* titleStrip_;
+    QLabel* aihe_;
+    std::array<PicturePanel*, kBuildings.size()> boxes_{};
+    QLabel* navettaz_;
+    QLabel* siiloz_;
+    QLabel* varastoz_;
+    PictureButton* Command1_;
+    PicturePanel* akkuna_;
+    PicturePanel* panelStrip_;
+    QLabel* Kohde_;
+    PicturePanel* Kuva_;
+    QPlainTextEdit* info_;
+    QLabel* Label3_;
+    QLabel* Hinta_;
+    PictureButton* Command2_;
 };
 
 }  // namespace kontio

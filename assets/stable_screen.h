@@ -1,14 +1,16 @@
-// The horse stable screen: the riding-lesson price and the month's lessons.
+// The horse stable screen: the riding-lesson price and the month's lessons,
+// drawn from its screen model.
 #pragma once
 
-#include "state/screen.h"
+#include "assets/stable_model.h"
+#include "state/model_screen.h"
 
 namespace kontio {
 
-class StableScreen final : public Screen {
+class StableScreen final : public ModelScreen {
     Q_OBJECT
   public:
-    explicit StableScreen(QWidget* parent = nullptr);
+    StableScreen(StableModel& model, PictureCache& pictures, QWidget* parent = nullptr);
 };
 
 }  // namespace kontio

@@ -1,14 +1,15 @@
-// The workforce screen: hiring, wages and overtime.
+// The workforce screen: hiring, wages and overtime, drawn from its screen model.
 #pragma once
 
-#include "state/screen.h"
+#include "assets/workforce_model.h"
+#include "state/model_screen.h"
 
 namespace kontio {
 
-class WorkforceScreen final : public Screen {
+class WorkforceScreen final : public ModelScreen {
     Q_OBJECT
   public:
-    explicit WorkforceScreen(QWidget* parent = nullptr);
+    WorkforceScreen(WorkforceModel& model, PictureCache& pictures, QWidget* parent = nullptr);
 };
 
 }  // namespace kontio

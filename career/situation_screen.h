@@ -1,14 +1,15 @@
 // The situation screen: the farm's worth, saved games and retirement.
 #pragma once
 
-#include "state/screen.h"
+#include "career/situation_model.h"
+#include "state/model_screen.h"
 
 namespace kontio {
 
-class SituationScreen final : public Screen {
+class SituationScreen final : public ModelScreen {
     Q_OBJECT
   public:
-    explicit SituationScreen(QWidget* parent = nullptr);
+    SituationScreen(SituationModel& model, PictureCache& pictures, QWidget* parent = nullptr);
 };
 
 }  // namespace kontio

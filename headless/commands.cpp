@@ -14,8 +14,10 @@
 #include "headless/state_json.h"
 #include "sim/day_advance.h"
 #include "sim/month_end.h"
+#include "state/codec.h"
 #include "state/new_game.h"
 #include "state/numerics.h"
+#include "state/saved_game.h"
 
 namespace kontio::headless {
 
@@ -30,49 +32,20 @@ std::string inQuotes(std::string_view s) {
 // shows how far it came.
 class HeadlessLoader final : public LoaderView {
   public:
-    explicit HeadlessLoader(Json& out) : out_(out) { out_["progressSteps"] = 0; }
+    HeadlessLoader(Json& out, SituationModel& situation) : out_(out), situation_(situation) {
+        out_["progressSteps"] = 0;
+    }
     void progressStep() override { out_["progressSteps"] = ++steps_; }
     void setLoaderText(std::string_view) override {}
     void stopDrawTimer() override {}
     void finish() override {}
+    void nameSavedGame(std::string_view fileName) override { situation_.nameSavedGame(fileName); }
 
   private:
     Json& out_;
+    SituationModel& situation_;
     int steps_ = 0;
 };
-
-// The characters of a UTF-8 text; empty when it is not well formed.
-std::optional<std::u32string> decodeUtf8(std::string_view s) {
-    std::u32string out;
-    for (std::size_t i = 0; i < s.size();) {
-        const auto lead = static_cast<unsigned char>(s[i]);
-        int extra = 0;
-        char32_t c = 0;
-        if (lead < 0x80) {
-            c = lead;
-        } else if ((lead & 0xE0) == 0xC0) {
-            extra = 1;
-            c = lead & 0x1F;
-        } else if ((lead & 0xF0) == 0xE0) {
-            extra = 2;
-            c = lead & 0x0F;
-        } else if ((lead & 0xF8) == 0xF0) {
-            extra = 3;
-            c = lead & 0x07;
-        } else {
-            return std::nullopt;
-        }
-        if (i + extra >= s.size() && extra > 0) return std::nullopt;
-        for (int k = 1; k <= extra; ++k) {
-            const auto b = static_cast<unsigned char>(s[i + k]);
-            if ((b & 0xC0) != 0x80) return std::nullopt;
-            c = (c << 6) | (b & 0x3F);
-        }
-        out.push_back(c);
-        i += extra + 1;
-    }
-    return out;
-}
 
 // {"do":"new","name":"…","mode":"Vapaa"}: the start screen's "Aloita uusi tilanne".
 void newGame(Session& session, const Json& in, Json& out) {
@@ -93,8 +66,23 @@ void newGame(Session& session, const Json& in, Json& out) {
         throw CommandError("the name has a character that the game's files cannot store");
 
     session.markStarted();
-    HeadlessLoader view(out);
+    HeadlessLoader view(out, session.screens().situation);
     runNewGameLoader(session.game(), view, name, mode);
+    session.screens().main.visible = true;
+}
+
+// {"do":"continue"}: the start screen's "Jatka tilannetta": reopens the game
+// that the last-game pointer of the installation's Data/ names.
+void continueGame(Session& session, const Json&, Json& out) {
+    if (session.started())
+        throw CommandError("a game has already been started; a game is continued once per run");
+    const std::string last = lastSavedGame(session.game().install);
+    if (last.empty())
+        throw CommandError("no game has been saved: \"Jatka tilannetta\" is disabled");
+    session.markStarted();
+    out["game"] = last;
+    HeadlessLoader view(out, session.screens().situation);
+    runContinueLoader(session.game(), view, last);
     session.screens().main.visible = true;
 }
 
@@ -205,6 +193,7 @@ std::int64_t wholeField(const Json& in, std::string_view key, std::int64_t min, 
 const std::vector<Command>& commandTable() {
     static const std::vector<Command> table{
         {"new", {"name", "mode"}, newGame},
+        {"continue", {}, continueGame},
         {"day", {"times"}, day},
         {"answers", {"with"}, answers},
         {"state", {}, state},

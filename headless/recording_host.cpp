@@ -137,6 +137,10 @@ void RecordingHost::showReport(std::string_view caption, const std::vector<std::
     record({{"report", caption}, {"lines", lines}});
 }
 
+void RecordingHost::showAnimalCounts() {
+    if (screens_) screens_->animals.showCounts();
+}
+
 bool RecordingHost::loadPicture(std::string_view slot, std::string_view picture) {
     std::error_code ec;
     const bool loaded = std::filesystem::is_regular_file(install_.resolve(picture), ec);

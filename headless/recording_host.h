@@ -74,7 +74,7 @@ class RecordingHost final : public Host {
 
     void setMainWindowEnabled(bool enabled) override;
     void refreshStatus() override {}
-    void showAnimalCounts() override {}
+    void showAnimalCounts() override;
     void refreshCashSign() override;
 
     void retire() override;

@@ -1,14 +1,15 @@
-// The land screen: field, forest and wasteland.
+// The land screen: field, forest and wasteland, drawn from its screen model.
 #pragma once
 
-#include "state/screen.h"
+#include "land/land_model.h"
+#include "state/model_screen.h"
 
 namespace kontio {
 
-class LandScreen final : public Screen {
+class LandScreen final : public ModelScreen {
     Q_OBJECT
   public:
-    explicit LandScreen(QWidget* parent = nullptr);
+    LandScreen(LandModel& model, PictureCache& pictures, QWidget* parent = nullptr);
 };
 
 }  // namespace kontio

@@ -14,4 +14,9 @@ std::string randomBackground(Game& game) {
     return "\\Kuvat\\Valotausta" + std::to_string(r) + ".jpg";
 }
 
+std::string randomTitleStrip(Game& game) {
+    const int n = game.rndInt(3) + 1;
+    return "\\kuvat\\otsikko" + std::to_string(n) + ".jpg";
+}
+
 }  // namespace kontio

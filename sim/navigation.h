@@ -18,4 +18,7 @@ void quitGame(Game& game);
 // Draws one of the five light backgrounds: "\Kuvat\Valotausta1.jpg" .. 5.
 std::string randomBackground(Game& game);
 
+// Draws one of the three title strips: "\kuvat\otsikko1.jpg" .. 3.
+std::string randomTitleStrip(Game& game);
+
 }  // namespace kontio

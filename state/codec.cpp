@@ -1,9 +1,14 @@
 // Windows-1252 text files and the character shift of the game's files.
 #include "state/codec.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <array>
+#include <cerrno>
 #include <fstream>
 #include <iterator>
+#include <system_error>
 
 #include "state/fault.h"
 
@@ -62,6 +67,41 @@ std::optional<char32_t> nextUtf8(std::string_view s, std::size_t& i) {
     return c;
 }
 
+// A printable character of the code page: not a control code, not one of the
+// five codes the page leaves unused.
+bool isPrintableCode(int b) {
+    if (b < 0x20 || b == 0x7F || b > 0xFF) return false;
+    return b < 0x80 || b >= 0xA0 || kHigh[static_cast<std::size_t>(b - 0x80)] != 0;
+}
+
+FileStepHook& fileStepHook() {
+    static FileStepHook hook;
+    return hook;
+}
+
+bool stepAllowed(std::string_view step) {
+    const FileStepHook& hook = fileStepHook();
+    return !hook || hook(step);
+}
+
+bool writeAll(int fd, std::string_view bytes) {
+    while (!bytes.empty()) {
+        const ssize_t n = ::write(fd, bytes.data(), bytes.size());
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) return false;
+        bytes.remove_prefix(static_cast<std::size_t>(n));
+    }
+    return true;
+}
+
+// Flushes a folder's entries, so that a file put in place stays in place.
+void syncFolder(const std::filesystem::path& folder) {
+    const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return;
+    ::fsync(fd);
+    ::close(fd);
+}
+
 std::string shift(std::string_view line, int by) {
     std::string out(line);
     for (char& ch : out) {
@@ -76,9 +116,31 @@ std::string shift(std::string_view line, int by) {
 
 bool isStorableCharacter(char32_t c) {
     const auto b = byteOf(c);
-    if (!b) return false;
-    if (*b < 0x20 || *b == 0x7F) return false;
-    return *b + kScrambleOffset <= 0xFF;
+    return b && isPrintableCode(*b) && isPrintableCode(*b + kScrambleOffset);
+}
+
+std::string toStorableCp1252(std::string_view utf8) {
+    std::string out;
+    for (std::size_t i = 0; i < utf8.size();) {
+        const auto c = nextUtf8(utf8, i);
+        if (!c) {
+            ++i;  // a broken sequence: one "?" for its first byte, then go on
+            out += '?';
+            continue;
+        }
+        out += isStorableCharacter(*c) ? static_cast<char>(*byteOf(*c)) : '?';
+    }
+    return out;
+}
+
+std::optional<std::u32string> decodeUtf8(std::string_view utf8) {
+    std::u32string out;
+    for (std::size_t i = 0; i < utf8.size();) {
+        const auto c = nextUtf8(utf8, i);
+        if (!c) return std::nullopt;
+        out.push_back(*c);
+    }
+    return out;
 }
 
 std::optional<std::string> toCp1252(std::string_view utf8) {
@@ -107,10 +169,13 @@ std::string unscramble(std::string_view cp1252) {
     return shift(cp1252, -kScrambleOffset);
 }
 
-std::optional<std::vector<std::string>> readTextLines(const std::filesystem::path& file) {
+std::optional<std::vector<std::string>> readByteLines(const std::filesystem::path& file) {
+    std::error_code ec;
+    if (std::filesystem::is_directory(file, ec)) return std::nullopt;
     std::ifstream in(file, std::ios::binary);
     if (!in) return std::nullopt;
     const std::string all((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    if (in.bad()) return std::nullopt;
     std::vector<std::string> lines;
     std::size_t start = 0;
     while (start < all.size()) {
@@ -118,24 +183,73 @@ std::optional<std::vector<std::string>> readTextLines(const std::filesystem::pat
         if (end == std::string::npos) end = all.size();
         std::size_t stop = end;
         if (stop > start && all[stop - 1] == '\r') --stop;
-        lines.push_back(fromCp1252(std::string_view(all).substr(start, stop - start)));
+        lines.emplace_back(std::string_view(all).substr(start, stop - start));
         start = end + 1;
     }
     return lines;
 }
 
-bool writeTextLines(const std::filesystem::path& file, const std::vector<std::string>& lines) {
-    std::string bytes;
+std::optional<std::vector<std::string>> readTextLines(const std::filesystem::path& file) {
+    auto lines = readByteLines(file);
+    if (lines)
+        for (std::string& line : *lines) line = fromCp1252(line);
+    return lines;
+}
+
+void setFileStepHook(FileStepHook hook) {
+    fileStepHook() = std::move(hook);
+}
+
+bool replaceFileLines(const std::filesystem::path& file, const std::vector<std::string>& lines) {
+    std::filesystem::path part = file;
+    part += ".tmp";
+    if (!stepAllowed("open")) return false;
+    const int fd = ::open(part.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    if (fd < 0) return false;
+    bool ok = true;
     for (const std::string& line : lines) {
-        const auto encoded = toCp1252(line);
-        if (!encoded) return false;
-        bytes += *encoded;
-        bytes += "\r\n";
+        ok = stepAllowed("line") && writeAll(fd, line) && writeAll(fd, "\r\n");
+        if (!ok) break;
     }
-    std::ofstream out(file, std::ios::binary | std::ios::trunc);
-    if (!out) return false;
-    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-    return static_cast<bool>(out);
+    if (ok) ok = stepAllowed("flush") && ::fsync(fd) == 0;
+    if (::close(fd) != 0) ok = false;
+    std::error_code ec;
+    if (ok) ok = stepAllowed("replace");
+    if (ok) {
+        std::filesystem::rename(part, file, ec);
+        ok = !ec;
+    }
+    if (!ok) {
+        std::filesystem::remove(part, ec);
+        return false;
+    }
+    syncFolder(file.parent_path().empty() ? std::filesystem::path(".") : file.parent_path());
+    return true;
+}
+
+bool writeTextLines(const std::filesystem::path& file, const std::vector<std::string>& lines) {
+    std::vector<std::string> encoded;
+    encoded.reserve(lines.size());
+    for (const std::string& line : lines) {
+        auto bytes = toCp1252(line);
+        if (!bytes) return false;
+        encoded.push_back(std::move(*bytes));
+    }
+    return replaceFileLines(file, encoded);
+}
+
+std::optional<std::vector<std::string>> readScrambledLines(const std::filesystem::path& file) {
+    auto lines = readByteLines(file);
+    if (lines)
+        for (std::string& line : *lines) line = fromCp1252(unscramble(line));
+    return lines;
+}
+
+bool writeScrambledLines(const std::filesystem::path& file, const std::vector<std::string>& lines) {
+    std::vector<std::string> stored;
+    stored.reserve(lines.size());
+    for (const std::string& line : lines) stored.push_back(scramble(toStorableCp1252(line)));
+    return replaceFileLines(file, stored);
 }
 
 std::string readFirstLine(const std::filesystem::path& file) {

@@ -26,6 +26,8 @@ std::string faultDescription(int number) {
             return "Tiedostoa ei löydy";
         case faults::PastEndOfFile:
             return "Tiedoston loppu ohitettu";
+        case faults::FileAccess:
+            return "Tiedostoon ei voi kirjoittaa";
         case faults::PathNotFound:
             return "Polkua ei löydy";
         case faults::InvalidPropertyValue:

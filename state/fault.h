@@ -15,6 +15,7 @@ inline constexpr int TypeMismatch = 13;
 inline constexpr int BadFileMode = 52;
 inline constexpr int FileNotFound = 53;
 inline constexpr int PastEndOfFile = 62;
+inline constexpr int FileAccess = 75;
 inline constexpr int PathNotFound = 76;
 inline constexpr int InvalidPropertyValue = 380;
 inline constexpr int InvalidPicture = 481;

@@ -3,6 +3,7 @@
 
 #include "state/codec.h"
 #include "state/fault_handler.h"
+#include "state/saved_game.h"
 
 namespace kontio {
 
@@ -75,6 +76,36 @@ void runNewGameLoader(Game& game, LoaderView& view, std::string_view playerName,
 
     view.setLoaderText("Avataan uusi tilanne");
     view.finish();
+}
+
+void runContinueLoader(Game& game, LoaderView& view, std::string_view lastGame) {
+    GameState& s = game.state;
+    view.progressStep();
+    setNewGameWages(s);
+    setStandardWages(s);
+    view.setLoaderText("Jatketaan edellistä..");
+    view.nameSavedGame(lastGame);
+    openGame(game, lastGame);  // the saved wages replace the ones just set
+
+    view.progressStep();
+    setBasePrices(s);
+    // The screens' pictures but the main window's, which follows the season.
+    // A picture that cannot be loaded is reported, and the screen keeps its own.
+    for (const PictureLoad& load : kNewGamePictures) {
+        if (load.slot == "Kontio") continue;
+        const bool stable = load.slot == "Hevostalli";
+        trap(game, [&] {
+            loadPicture(game, load.slot, stable ? "\\Kuvat\\peltotaloja.jpg" : load.picture);
+        });
+        if (!stable) view.progressStep();
+    }
+    // A scratch file left over from a game that was being written or read.
+    removeScratchFile(game.install);
+    showSeason(game);
+
+    view.progressStep();
+    view.finish();
+    reportOpeningFaults(game);
 }
 
 bool isNameCharacter(char32_t c) {

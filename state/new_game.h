@@ -20,6 +20,9 @@ class LoaderView {
     virtual void stopDrawTimer() = 0;
     // Hides the start screen for good and shows the main window.
     virtual void finish() = 0;
+    // Writes the file name of the game being continued into the situation
+    // screen's name box, where saving finds it again.
+    virtual void nameSavedGame(std::string_view fileName) = 0;
 };
 
 // The name that starts a career with a million.
@@ -57,6 +60,11 @@ void loadPicture(Game& game, std::string_view slot, std::string_view picture);
 // Runs the new-game loader with the name and mode the player chose.
 void runNewGameLoader(Game& game, LoaderView& view, std::string_view playerName,
                       std::string_view gameMode);
+
+// Runs the continue loader: reopens the game saved last (the last-game
+// pointer's file name) and shows the main window, then tells of the faults met
+// while the game was read.
+void runContinueLoader(Game& game, LoaderView& view, std::string_view lastGame);
 
 // Sets the horse stable's price bar; its change handler sets the lesson price.
 void setLessonPricePosition(Game& game, int position);

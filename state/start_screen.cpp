@@ -6,6 +6,7 @@
 #include <QVBoxLayout>
 
 #include "state/codec.h"
+#include "state/saved_game.h"
 #include "state/screen.h"
 #include "state/ui_support.h"
 
@@ -136,7 +137,7 @@ StartScreen::StartScreen(Game& game, QWidget* parent)
     barTwips_ = 50;
     placeBar();
     Lataus->hide();
-    Viime->setText(ui::toQ(readFirstLine(game_.install.resolve("Data\\Savetus.dat"))));
+    Viime->setText(ui::toQ(lastSavedGame(game_.install)));
     Command2->setEnabled(!Viime->text().isEmpty());
     for (const auto& m : kGameModes) lista->addItem(ui::toQ(m.listLine));
     lista->setCurrentRow(0);
@@ -162,10 +163,16 @@ void StartScreen::startNewGame() {
 }
 
 void StartScreen::continueGame() {
-    ui::showMessage(
-        this,
-        QStringLiteral("Tallennetun pelin jatkaminen ei ole vielä mahdollista tässä versiossa. "
-                       "Aloita uusi tilanne."));
+    // The entry panel stays; the bar grows below it.
+    stepTwips_ = 175;
+    Lataus->show();
+    layout()->activate();
+    repaint();
+    runContinueLoader(game_, *this, ui::fromQ(Viime->text()));
+}
+
+void StartScreen::nameSavedGame(std::string_view fileName) {
+    if (onSavedGameNamed) onSavedGameNamed(fileName);
 }
 
 void StartScreen::placeBar() {

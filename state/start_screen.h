@@ -32,12 +32,16 @@ class StartScreen final : public QWidget, public LoaderView {
 
     // Runs when a loader has finished: the main window takes over.
     std::function<void()> onFinished;
+    // Runs when the continue loader names the game it opens: the situation
+    // screen's name box takes the name.
+    std::function<void(std::string_view)> onSavedGameNamed;
 
     // LoaderView
     void progressStep() override;
     void setLoaderText(std::string_view text) override;
     void stopDrawTimer() override;
     void finish() override;
+    void nameSavedGame(std::string_view fileName) override;
 
     // The progress bar's width in twips.
     int barTwips() const { return barTwips_; }

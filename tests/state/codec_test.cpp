@@ -7,23 +7,14 @@
 #include "state/codec.h"
 #include "state/fault.h"
 #include "state/installation.h"
+#include "tests/support/temp_dir.h"
 
 namespace kontio {
 namespace {
 
 namespace fs = std::filesystem;
 
-class TempDir : public ::testing::Test {
-protected:
-    void SetUp() override {
-        dir = fs::temp_directory_path() /
-              ("kontio-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-        fs::remove_all(dir);
-        fs::create_directories(dir);
-    }
-    void TearDown() override { fs::remove_all(dir); }
-    fs::path dir;
-};
+using testing::TempDir;
 
 TEST(Cp1252, FinnishTextRoundTrips) {
     const std::string text = "Ääliö öljyää € kärryyn";
@@ -51,6 +42,41 @@ TEST_F(TempDir, LinesAreWrittenInCp1252WithCrLf) {
     EXPECT_EQ(raw, "Myll\xe4ri\r\n\r\n3000\r\n");
     EXPECT_EQ(*readTextLines(f), (std::vector<std::string>{"Mylläri", "", "3000"}));
     EXPECT_FALSE(writeTextLines(dir / "b.dat", {"Жук"}));
+}
+
+TEST(Scramble, CharactersTheFilesCannotStoreAreWrittenAsQuestionMarks) {
+    EXPECT_EQ(toStorableCp1252("Äijä"), "\xC4ij\xE4");
+    EXPECT_EQ(toStorableCp1252("a|b~c\r\nŽuk ÿ"), "a?b?c??\x8Euk ?");
+    EXPECT_EQ(toStorableCp1252("Жук"), "???");
+    EXPECT_EQ(toStorableCp1252("a\xFF"
+                               "b"),
+              "a?b");
+}
+
+TEST_F(TempDir, ScrambledLinesAreStoredShiftedAndReadBack) {
+    const fs::path f = dir / "Topten.dat";
+    ASSERT_TRUE(writeScrambledLines(f, {"Äijä", "", "1000"}));
+    std::ifstream in(f, std::ios::binary);
+    const std::string raw((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    EXPECT_EQ(raw, "\xC7lm\xE7\r\n\r\n4333\r\n");
+    EXPECT_EQ(*readScrambledLines(f), (std::vector<std::string>{"Äijä", "", "1000"}));
+    EXPECT_FALSE(readScrambledLines(dir / "missing.dat").has_value());
+}
+
+TEST_F(TempDir, AFileIsReplacedWholeOrNotAtAll) {
+    const fs::path f = dir / "Savetus.dat";
+    ASSERT_TRUE(writeTextLines(f, {"vanha.sav"}));
+    for (const char* failing : {"open", "line", "flush", "replace"}) {
+        SCOPED_TRACE(failing);
+        setFileStepHook([&](std::string_view step) { return step != failing; });
+        EXPECT_FALSE(writeTextLines(f, {"uusi.sav", "toinen"}));
+        setFileStepHook({});
+        EXPECT_EQ(*readTextLines(f), std::vector<std::string>{"vanha.sav"});
+        EXPECT_EQ(std::distance(fs::directory_iterator(dir), fs::directory_iterator()), 1);
+    }
+    EXPECT_TRUE(writeTextLines(f, {"uusi.sav"}));
+    EXPECT_EQ(*readTextLines(f), std::vector<std::string>{"uusi.sav"});
+    EXPECT_FALSE(writeTextLines(dir / "puuttuu" / "a.dat", {"x"}));
 }
 
 TEST_F(TempDir, FirstLineOfAMissingOrEmptyFileIsEmpty) {

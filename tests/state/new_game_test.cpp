@@ -2,8 +2,14 @@
 // progress bar and the pictures.
 #include <gtest/gtest.h>
 
+#include <functional>
+
+#include "state/codec.h"
 #include "state/new_game.h"
+#include "state/saved_game.h"
 #include "tests/support/fixture.h"
+#include "tests/support/saved_farm.h"
+#include "tests/support/temp_dir.h"
 
 namespace kontio {
 namespace {
@@ -30,7 +36,14 @@ class RecordingLoader final : public LoaderView {
     void finish() override {
         finished = true;
         log.emplace_back("finish");
+        if (atFinish) atFinish();
     }
+    std::function<void()> atFinish;
+    void nameSavedGame(std::string_view name) override {
+        named = name;
+        log.emplace_back("name " + named);
+    }
+    std::string named;
 };
 
 class NewGame : public ::testing::Test {
@@ -163,10 +176,123 @@ TEST_F(NewGame, NoToAPictureFaultEndsTheProgram) {
     EXPECT_FALSE(loader.finished);
 }
 
+// Continuing the game saved last, at program start.
+class ContinueGame : public testing::TempDir {
+  protected:
+    void SetUp() override {
+        TempDir::SetUp();
+        game.install = Installation(dir);
+        testing::FakeHost savingHost;
+        Game saving{random, savingHost, Installation(dir)};
+        testing::setUpBusyFarm(saving);
+        prepare(saving);
+        ASSERT_EQ(saveGame(saving, "peli.sav"), SaveResult::Written);
+        saved = savedGameLines(saving);
+    }
+    // Changes the saved farm before it is saved.
+    virtual void prepare(Game&) {}
+
+    testing::FakeHost host;
+    testing::ScriptedRandom random;
+    Game game{random, host};
+    RecordingLoader loader;
+    std::vector<std::string> saved;
+};
+
+TEST_F(ContinueGame, ReopensTheGameSavedLastInEighteenSteps) {
+    runContinueLoader(game, loader, "peli.sav");
+    EXPECT_EQ(loader.steps, 18);
+    std::vector<std::string> want{"step", "Jatketaan edellistä..", "name peli.sav", "step"};
+    for (int picture = 0; picture < 15; ++picture) want.emplace_back("step");
+    want.emplace_back("step");
+    want.emplace_back("finish");
+    EXPECT_EQ(loader.log, want);
+    EXPECT_FALSE(loader.drawTimerStopped);
+
+    EXPECT_EQ(savedGameLines(game), saved);
+    EXPECT_EQ(game.state.seasonName, "Talvi");
+    EXPECT_EQ(game.state.basePrice[Product::Leivos], 40);
+    EXPECT_EQ(game.state.standardWage[WorkerType::Metsuri], 7000);
+    EXPECT_EQ(game.state.faultCount, 0);
+    EXPECT_TRUE(host.messages.empty());
+    EXPECT_FALSE(std::filesystem::exists(dir / "Data" / "temp.dat"));
+
+    using Load = std::pair<std::string, std::string>;
+    ASSERT_EQ(host.pictures.size(), 17u);
+    EXPECT_EQ(host.pictures.front(), (Load{"Eläimet", "\\Kuvat\\Heinäpelto.jpg"}));
+    EXPECT_EQ(host.pictures[8], (Load{"Hevostalli", "\\Kuvat\\peltotaloja.jpg"}));
+    EXPECT_EQ(host.pictures[15], (Load{"Käyrät", "\\Kuvat\\Käyrät.jpg"}));
+    EXPECT_EQ(host.pictures.back(), (Load{"Kontio", "\\Kuvat\\Talvi.jpg"}));
+}
+
+TEST_F(ContinueGame, TheFaultsMetWhileReadingAreToldOnceTheMainWindowShows) {
+    auto damaged = saved;
+    damaged[5] = "x";  // the day
+    ASSERT_TRUE(writeScrambledLines(dir / "Data" / "vika.sav", damaged));
+    struct Case {
+        std::string file, message;
+    };
+    for (const Case& c : {Case{"vika.sav", testing::kOpeningProblem},
+                          Case{"poistettu.sav", testing::kOpeningTroubles}}) {
+        SCOPED_TRACE(c.file);
+        host.messages.clear();
+        loader = RecordingLoader{};
+        loader.atFinish = [&] { EXPECT_TRUE(host.messages.empty()); };
+        runContinueLoader(game, loader, c.file);
+        EXPECT_EQ(loader.steps, 18);
+        EXPECT_EQ(host.messages, std::vector<std::string>{c.message});
+        EXPECT_EQ(game.state.faultCount, 0);
+    }
+}
+
+TEST_F(ContinueGame, AMissingPictureIsReportedAndTheLoaderGoesOn) {
+    host.missingPictures = {"\\Kuvat\\pankki.jpg"};
+    runContinueLoader(game, loader, "peli.sav");
+    EXPECT_EQ(loader.steps, 18);
+    ASSERT_EQ(host.questions.size(), 1u);
+    EXPECT_NE(host.questions[0].text.find("vikanro.53"), std::string::npos);
+    EXPECT_EQ(host.pictures.size(), 16u);
+    EXPECT_EQ(savedGameLines(game), saved);
+}
+
+struct SeasonCase {
+    int month;
+    std::string season, picture;  // empty picture: the main window keeps its own
+};
+
+class ContinueInMonth : public ContinueGame, public ::testing::WithParamInterface<SeasonCase> {
+  protected:
+    void prepare(Game& saving) override { saving.state.month = GetParam().month; }
+};
+
+TEST_P(ContinueInMonth, TheSeasonFollowsTheSavedMonth) {
+    game.state.seasonName = "ennen";
+    runContinueLoader(game, loader, "peli.sav");
+    EXPECT_EQ(game.state.seasonName, GetParam().season);
+    const bool kontio = !host.pictures.empty() && host.pictures.back().first == "Kontio";
+    if (GetParam().picture.empty()) {
+        EXPECT_FALSE(kontio);
+    } else {
+        ASSERT_TRUE(kontio);
+        EXPECT_EQ(host.pictures.back().second, GetParam().picture);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Months, ContinueInMonth,
+                         ::testing::Values(SeasonCase{12, "Talvi", "\\Kuvat\\Talvi.jpg"},
+                                           SeasonCase{2, "Talvi", "\\Kuvat\\Talvi.jpg"},
+                                           SeasonCase{3, "Kevät", "\\Kuvat\\Kevät.jpg"},
+                                           SeasonCase{8, "Kesä", "\\Kuvat\\Kesä.jpg"},
+                                           SeasonCase{9, "Syksy", "\\Kuvat\\Syksy.jpg"},
+                                           SeasonCase{13, "ennen", ""}));
+
 TEST(NameCharacters, OnlyWhatTheGamesFilesCanStore) {
     for (char32_t c : {U'a', U'Z', U'ä', U'Ö', U'å', U' ', U'-', U'€', U'é'})
         EXPECT_TRUE(isNameCharacter(c)) << static_cast<int>(c);
-    for (char32_t c : {U'\n', U'\t', char32_t{0x7F}, U'ÿ', U'þ', U'ő', U'Ж', U'😀'})
+    // Nor those that, stored 3 codes higher, would leave the code page's
+    // printable characters: | ~ Š Œ š ý.
+    for (char32_t c : {U'\n', U'\t', char32_t{0x7F}, U'ÿ', U'þ', U'ő', U'Ж', U'😀', U'|', U'~', U'Š',
+                       U'Œ', U'š', U'ý'})
         EXPECT_FALSE(isNameCharacter(c)) << static_cast<int>(c);
 }
 

@@ -1,0 +1,98 @@
+// The farm's twelve buildings: their prices, what building one does, and the
+// checks a purchase passes before any cash changes hands.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string_view>
+
+#include "state/game.h"
+
+namespace kontio {
+
+// An extension can be bought again and again and raises a capacity; a once
+// building is built a single time and unlocks its work.
+enum class BuildingType : std::uint8_t { Extension, Once };
+
+struct BuildingInfo {
+    std::string_view box;      // the picture box that offers it ("Picture4")
+    std::string_view name;     // the name the panel's title shows ("Saha")
+    std::string_view picture;  // its picture file
+    std::int32_t price;
+    BuildingType type;
+    // Extensions: the capacity they raise and by how much.
+    I16 GameState::*capacity;
+    std::int16_t step;
+    // Once buildings: their count (1 means built).
+    U8 Buildings::*count;
+    std::string_view description;
+    // The text that turns a purchase away. Once buildings: that it already
+    // stands, also shown when it is chosen. Extensions: that the capacity is as
+    // large as its field can hold.
+    std::string_view refusal;
+};
+
+inline constexpr std::array<BuildingInfo, 12> kBuildings{{
+    {"Picture1", "Navetta", "\\Kuvat\\Rakennukset\\Navetta.jpg", 2000, BuildingType::Extension,
+     &GameState::barnCapacity, 1, nullptr, "Navetan laajennus lisää tilaa yhdelle eläimelle.",
+     "Navettaa ei voi enää laajentaa."},
+    {"Picture2", "Siilo", "\\Kuvat\\Rakennukset\\Siilo.jpg", 1000, BuildingType::Extension,
+     &GameState::siloCapacity, 50, nullptr, "Siilon laajennus lisää rehunsäilöntää 50.",
+     "Siiloa ei voi enää laajentaa."},
+    {"Picture4", "Saha", "\\Kuvat\\Rakennukset\\Saha.jpg", 10000, BuildingType::Once, nullptr, 0,
+     &Buildings::sawmill, "Sahan rakennus mahdollistaa raakapuun jalostuksen laudoiksi.",
+     "Sinulla on jo saha"},
+    {"Picture5", "Kasvihuone", "\\Kuvat\\Rakennukset\\Kasvihuone.jpg", 5000, BuildingType::Once,
+     nullptr, 0, &Buildings::greenhouse,
+     "Kasvihuoneen rakennus mahdollistaa vihannesten tuoton myös talvella.",
+     "Sinulla on jo kasvihuone"},
+    {"Picture6", "Meijeri", "\\Kuvat\\Rakennukset\\Meijeri.jpg", 8000, BuildingType::Once, nullptr,
+     0, &Buildings::dairy, "Meijerin rakennus Mahdollistaa juuston tuoton maidosta.",
+     "Sinulla on jo meijeri"},
+    {"Picture7", "Mylly", "\\Kuvat\\Rakennukset\\Mylly.jpg", 5000, BuildingType::Once, nullptr, 0,
+     &Buildings::mill, "Myllyn rakennus mahdollistaa jauhon tuoton viljasta.",
+     "Sinulla on jo mylly"},
+    {"Picture8", "Leipomo", "\\Kuvat\\Rakennukset\\Leipomo.jpg", 11000, BuildingType::Once, nullptr,
+     0, &Buildings::bakery, "Leipomon rakennus mahdollistaa jauhojen tuoton leiväksi.",
+     "Sinulla on jo leipomo"},
+    {"Picture9", "Varasto", "\\Kuvat\\Rakennukset\\Varasto.jpg", 1000, BuildingType::Extension,
+     &GameState::storageCapacity, 50, nullptr, "Varaston laajennus lisää tilaa tuotteille 50",
+     "Varastoa ei voi enää laajentaa."},
+    {"Picture10", "Ompelimo", "\\Kuvat\\Rakennukset\\Ompelimo.jpg", 13000, BuildingType::Once,
+     nullptr, 0, &Buildings::sewingShop,
+     "Ompelimon rakennus mahdollistaa villan jalostuksen vaatteiksi.", "Sinulla on jo ompelimo"},
+    {"Picture11", "Teurastamo", "\\Kuvat\\Rakennukset\\Teurastamo.jpg", 12000, BuildingType::Once,
+     nullptr, 0, &Buildings::slaughterhouse,
+     "Teurastamon rakennus mahdollistaa raakalihan jalostuksen lihatuotteiksi.",
+     "Sinulla on jo teurastamo"},
+    {"Picture12", "Rehuntuotanto", "\\Kuvat\\Rakennukset\\Rehuntuotanto.jpg", 10000,
+     BuildingType::Once, nullptr, 0, &Buildings::feedPlant,
+     "Rehuntuotantolaitoksen rakennus mahdollistaa viljan jalostuksen rehuksi.",
+     "Sinulla on jo rehuntuotantolaitos"},
+    {"Picture13", "Hevostalli", "\\Kuvat\\Rakennukset\\Hevostalli.jpg", 10000, BuildingType::Once,
+     nullptr, 0, &Buildings::stable, "Hevostallilla pääset pitämään ratsastustunteja.",
+     "Sinulla on jo hevostalli"},
+}};
+
+inline constexpr std::string_view kCannotAffordBuilding = "Ei sinulla ole varaa.";
+inline constexpr std::string_view kBuildingBuilt = "Rakennus rakennettu...";
+
+// The building of a name, in table order; null for a name that is none of them.
+const BuildingInfo* findBuilding(std::string_view name);
+
+// Whether a once building already stands (its count is above 0). Extensions
+// are never owned in this sense: they can always be offered.
+bool isBuilt(const GameState& s, const BuildingInfo& b);
+
+// Whether an extension's capacity is too large to grow by another step. A once
+// building is never full: it is built when its count is above 0.
+bool isFull(const GameState& s, const BuildingInfo& b);
+
+// Builds one: a once building that already stands is refused with its owned
+// text, an extension whose capacity would pass its field's width with its
+// refusal, too little cash for the price with "Ei sinulla ole varaa.". A
+// refused build changes nothing. Otherwise the capacity or count grows, the
+// price is paid and true is returned. The price is the one the offer showed.
+bool build(Game& game, const BuildingInfo& b, double price);
+
+}  // namespace kontio

@@ -1,0 +1,49 @@
+// The buildings screen as the player sees it: the twelve building pictures,
+// the three capacities, and the panel that offers the chosen building.
+#pragma once
+
+#include <array>
+
+#include "assets/buildings.h"
+#include "state/screen_model.h"
+
+namespace kontio {
+
+class BuildingsModel final : public ScreenModel {
+  public:
+    explicit BuildingsModel(Game& game);
+
+    // The mouse over the bare window, between the pictures.
+    void hoverWindow();
+    // The display timer: the three capacities.
+    void refreshLabels() override;
+
+    Control& aihe = label("aihe", " Rakennukset:");
+    Control& ots0 = picture("ots(0)");
+    // One picture box per building, in the order of the buildings table.
+    std::array<Control*, kBuildings.size()> boxes = addBoxes();
+    Control& navettaz = label("navettaz", "0");
+    Control& siiloz = label("siiloz", "0");
+    Control& varastoz = label("varastoz", "0");
+    Control& Command1 = button("Command1", "Takaisin", [this] { close(); });
+    // The detail panel, hidden until a building is offered.
+    Control& akkuna = picture("akkuna").hidden();
+    Control& ots1 = picture("ots(1)").in("akkuna");
+    Control& Kohde = label("Kohde", "Rakennus").in("akkuna");
+    Control& info = textBox("info", "").in("akkuna");
+    Control& Kuva = picture("Kuva").in("akkuna");
+    Control& Label3 = label("Label3", "Hinta :").in("akkuna");
+    Control& Hinta = label("Hinta", "0").in("akkuna");
+    Control& Command2 = button("Command2", "Rakenna", [this] { build(); }).in("akkuna");
+
+  protected:
+    void load() override;
+    void prepare() override;
+
+  private:
+    std::array<Control*, kBuildings.size()> addBoxes();
+    void choose(const BuildingInfo& b, const Control& box);
+    void build();
+};
+
+}  // namespace kontio

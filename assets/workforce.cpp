@@ -1,0 +1,122 @@
+// The hired help: hiring, dismissing and the lawsuit, wages, overtime, and
+// the verdicts on the workforce's stress and motivation.
+#include "assets/workforce.h"
+
+#include <algorithm>
+#include <limits>
+#include <utility>
+
+#include "state/shared.h"
+
+namespace kontio {
+
+namespace {
+
+// Whether the monthly wage bill, with one kind's count and wage replaced,
+// still fits the width of the wage fields (each kind's share and the total).
+bool wageBillFits(const GameState& s, WorkerType changed, std::int64_t count, std::int64_t wage) {
+    std::int64_t sum = 0;
+    for (WorkerType k : kWageOrder) {
+        const std::int64_t c = k == changed ? count : std::int64_t{s.workerCount[k]};
+        const std::int64_t w = k == changed ? wage : std::int64_t{s.wage[k]};
+        const std::int64_t share = c * w;
+        if (!std::in_range<std::int32_t>(share)) return false;
+        sum += share;
+    }
+    return std::in_range<std::int32_t>(sum);
+}
+
+}  // namespace
+
+const HelpKind* helpKindNamed(std::string_view listText) {
+    for (const HelpKind& k : kHelpKinds)
+        if (k.name == listText) return &k;
+    return nullptr;
+}
+
+const HelpKind& helpKind(WorkerType kind) {
+    for (const HelpKind& k : kHelpKinds)
+        if (k.type == kind) return k;
+    return kHelpKinds.front();  // every kind is in the list
+}
+
+int wageBarValue(const HelpKind& kind, std::int64_t wage) {
+    return static_cast<int>(
+        std::clamp<std::int64_t>(wage - kind.baseWage, -kWageBarReach, kWageBarReach));
+}
+
+std::int64_t workerTotal(const GameState& s) {
+    std::int64_t total = 0;
+    for (const I32& count : s.workerCount) total += count;
+    return total;
+}
+
+bool hireWorker(Game& game, WorkerType kind) {
+    GameState& s = game.state;
+    const std::int64_t count = std::int64_t{s.workerCount[kind]} + 1;
+    if (!std::in_range<std::int32_t>(count)) {
+        game.host.message(kTooManyWorkers);
+        return false;
+    }
+    if (!wageBillFits(s, kind, count, s.wage[kind])) {
+        game.host.message(kWageBillTooLarge);
+        return false;
+    }
+    s.workerCount[kind] = count;
+    return true;
+}
+
+bool dismissWorker(Game& game, WorkerType kind) {
+    GameState& s = game.state;
+    if (s.workerCount[kind] <= 0) return false;
+    s.workerCount[kind] -= 1;
+
+    // One time in three the dismissed worker takes the farmer to court.
+    if (game.rndInt(3) + 1 != 1) return true;
+    const double award = Int(3000 + (double{s.cash} / 5) * game.rnd()) + 500;
+    // Deep in debt the cash share turns negative; the court then awards
+    // nothing rather than paying the farmer.
+    const std::int32_t compensation = fitTo<std::int32_t>(std::max(award, 0.0));
+    s.cash -= compensation;
+    game.host.showEvent(kLawsuitPicture, std::string(helpKind(kind).name) +
+                                             std::string(kLawsuitText) + intText(compensation));
+    return true;
+}
+
+bool setWage(Game& game, WorkerType kind, std::int64_t wage) {
+    GameState& s = game.state;
+    if (!std::in_range<std::int32_t>(wage) || !wageBillFits(s, kind, s.workerCount[kind], wage)) {
+        game.host.message(kWageBillTooLarge);
+        return false;
+    }
+    s.wage[kind] = wage;
+    return true;
+}
+
+void setOvertime(Game& game, WorkerType kind, bool on) {
+    if (kind == WorkerType::Nahkuri || kind == WorkerType::Vahtikoira) return;
+    game.state.overtime[kind] = on ? kTrue : kFalse;
+}
+
+std::string_view stressVerdict(const GameState& s, std::int64_t workers) {
+    if (workers < 1) return "";
+    const auto rested = std::count(s.overtime.begin(), s.overtime.end(), kFalse);
+    if (rested < 6) return "Burnout!";
+    if (rested < 9) return "Lievä stressi";
+    if (rested < 13) return "Ei stressiä";
+    return "Rento meininki";
+}
+
+std::string_view motivationVerdict(Game& game, std::int64_t workers) {
+    if (workers < 1) return "";
+    computeMotivation(game);
+    std::int64_t sum = 0;
+    for (const I16& m : game.state.motivation) sum += m;
+    if (sum < -5) return "Surkea!";
+    if (sum < -2) return "Huono";
+    if (sum < 2) return "Normaali";
+    if (sum < 5) return "Hyvä";
+    return "Todella hyvä";
+}
+
+}  // namespace kontio

@@ -1,0 +1,96 @@
+// The situation screen's saved games: opening and saving on its panel.
+#include "career/situation_model.h"
+
+#include "state/saved_game.h"
+
+namespace kontio {
+
+SituationModel::SituationModel(Game& game) : ScreenModel(game, "Tilanne") {}
+
+void SituationModel::load() {
+    ots.picture = "\\kuvat\\otsikko" + intText(game.rndInt(3) + 1) + ".jpg";
+}
+
+bool SituationModel::storyShown() const {
+    const Control* story = find("Tarina");
+    return story && story->visible;
+}
+
+void SituationModel::nameSavedGame(std::string_view fileName) {
+    setText(Kohde, std::string(fileName));
+}
+
+void SituationModel::refreshFiles() {
+    File.items = savedGameFiles(game.install);
+    File.selected = -1;
+}
+
+// "Avaa/Tallenna".
+void SituationModel::openPanel() {
+    if (storyShown()) return;
+    akkuna.visible = true;
+    refreshFiles();
+    Command6.enabled = false;
+}
+
+// A file clicked in the list: its name into the name box, and "Avaa" may open it.
+void SituationModel::takeClickedFile() {
+    if (File.selected < 0 || File.selected >= static_cast<int>(File.items.size())) return;
+    const std::string& file = File.items[static_cast<std::size_t>(File.selected)];
+    setText(Kohde, std::string(gameNameOfFile(file)));
+    Command6.enabled = true;
+}
+
+// "Tallenna".
+void SituationModel::save() {
+    // After a save or an open the box shows the file name; the game is the same.
+    const std::string name(gameNameOf(Kohde.text));
+    if (const std::string problem = saveNameProblem(name); !problem.empty()) {
+        game.host.message(problem);
+        return;
+    }
+    const std::string file = name + std::string(kSavedGameExtension);
+    if (gameFileExists(game.install, file) &&
+        !game.host.askYesNo("Tallenna tilanne",
+                            "Olet tallentamassa vanhan tilanteen päälle. Jatketaanko?",
+                            Icon::Question))
+        return;
+    setText(Kohde, file);
+    if (saveGame(game, file) == SaveResult::Written)
+        game.host.message("Tilanne talletettu");
+    else
+        game.host.message(
+            "Tilannetta ei voitu tallentaa. Aiemmin tallennettu tilanne on ennallaan.");
+    refreshFiles();
+}
+
+// "Avaa".
+void SituationModel::openSaved() {
+    if (Kohde.text.empty()) {
+        game.host.message("Ei ole valittuna tiedostoa.");
+        return;
+    }
+    setText(Kohde, Kohde.text + std::string(kSavedGameExtension));
+    for (auto& list : game.held.history) list.clear();
+    game.state.faultCount = 0;
+    openGame(game, Kohde.text);
+    setBasePrices(game.state);
+    showSeason(game);
+    reportOpeningFaults(game);
+}
+
+// The panel's "Sulje".
+void SituationModel::closePanel() {
+    akkuna.visible = false;
+    refreshFiles();
+}
+
+// The screen's "Sulje".
+void SituationModel::closeScreen() {
+    if (storyShown()) return;
+    akkuna.visible = false;
+    close();
+    setText(Kohde, "");
+}
+
+}  // namespace kontio

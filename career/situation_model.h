@@ -1,0 +1,51 @@
+// The situation screen as the player sees it: the open/save panel of saved
+// games and the screen's own close button.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "state/game.h"
+#include "state/screen_model.h"
+
+namespace kontio {
+
+class SituationModel : public ScreenModel {
+  public:
+    explicit SituationModel(Game& game);
+
+    // --- Saved games: the open/save panel and the screen's close button ---
+    Control& Command1 = button("Command1", "Avaa/Tallenna", [this] { openPanel(); });
+    Control& Command3 = button("Command3", "Sulje", [this] { closeScreen(); });
+    Control& akkuna = picture("akkuna").hidden();
+    Control& ots = picture("ots").in("akkuna");
+    Control& Label1 = label("Label1", "Tilanteet :").in("akkuna");
+    Control& File = list("File").in("akkuna").changed([this] { takeClickedFile(); });
+    Control& Label2 = label("Label2", "Nimi:").in("akkuna");
+    Control& Kohde =
+        textBox("Kohde", "").in("akkuna").limit(10).changed([this] { Command6.enabled = false; });
+    Control& Command5 = button("Command5", "Tallenna", [this] { save(); }).in("akkuna");
+    Control& Command6 = button("Command6", "Avaa", [this] { openSaved(); }).in("akkuna");
+    Control& Command2 = button("Command2", "Sulje", [this] { closePanel(); }).in("akkuna");
+
+    // The continue loader names the game it opens here, so that "Tallenna"
+    // saves the same game.
+    void nameSavedGame(std::string_view fileName);
+
+  protected:
+    void load() override;
+
+  private:
+    // The story panel of retirement covers the screen while it is shown.
+    bool storyShown() const;
+    void refreshFiles();
+
+    void openPanel();
+    void takeClickedFile();
+    void save();
+    void openSaved();
+    void closePanel();
+    void closeScreen();
+};
+
+}  // namespace kontio

@@ -1,0 +1,428 @@
+// Saving and opening games.
+#include "state/saved_game.h"
+
+#include <algorithm>
+#include <array>
+#include <charconv>
+#include <cmath>
+#include <functional>
+#include <system_error>
+
+#include "state/codec.h"
+#include "state/fault_handler.h"
+#include "state/new_game.h"
+#include "state/screen_model.h"
+
+namespace kontio {
+namespace {
+
+namespace fs = std::filesystem;
+
+// A line as read, before it is converted into its field: nothing until a line
+// has been read into it.
+using Holding = std::optional<std::string>;
+
+// One value of the file: how it is written and how a line is put back.
+struct Line {
+    std::function<std::string(const Game&)> write;
+    std::function<void(Game&, const Holding&)> read;
+};
+
+double numberOf(const Holding& h) {
+    if (!h) return 0;
+    const auto v = parseNumber(*h);
+    if (!v) raiseFault(faults::TypeMismatch);
+    return *v;
+}
+
+float floatOf(const Holding& h) {
+    if (!h) return 0;
+    // Read as a 32-bit float directly, so that a saved float comes back exact.
+    std::string_view t = *h;
+    while (!t.empty() && (t.front() == ' ' || t.front() == '\t')) t.remove_prefix(1);
+    while (!t.empty() && (t.back() == ' ' || t.back() == '\t')) t.remove_suffix(1);
+    if (!t.empty() && t.front() == '+') t.remove_prefix(1);
+    float v = 0;
+    const auto [end, ec] = std::from_chars(t.data(), t.data() + t.size(), v);
+    if (t.empty() || end != t.data() + t.size() ||
+        (ec != std::errc() && ec != std::errc::result_out_of_range))
+        raiseFault(faults::TypeMismatch);
+    if (ec == std::errc::result_out_of_range || !std::isfinite(v)) raiseFault(faults::Overflow);
+    return v;
+}
+
+Flag flagOf(const Holding& h) {
+    if (!h) return kFalse;
+    const std::string word = foldCase(*h);
+    std::string_view t = word;
+    while (!t.empty() && t.front() == ' ') t.remove_prefix(1);
+    while (!t.empty() && t.back() == ' ') t.remove_suffix(1);
+    if (t == "true") return kTrue;
+    if (t == "false") return kFalse;
+    return numberOf(h) != 0 ? kTrue : kFalse;
+}
+
+std::string textOf(const Holding& h) {
+    return h.value_or(std::string());
+}
+
+std::string flagText(Flag f) {
+    return f != kFalse ? "True" : "False";
+}
+
+std::string numberText(F32 v) {
+    return floatText(v.get());
+}
+template <class T>
+std::string numberText(Checked<T> v) {
+    return intText(v.get());
+}
+
+// A whole number for a control: 16 bits, then the control's own range (fault 380).
+std::int16_t controlValueOf(const Holding& h, int min, int max) {
+    I16 v;
+    v = numberOf(h);  // fault 6 beyond 16 bits
+    if (v < min || v > max) raiseFault(faults::InvalidPropertyValue);
+    return v;
+}
+
+// A field of the state, chosen by `get` from a game (const or not).
+template <class Get>
+Line number(Get get) {
+    return {[get](const Game& g) { return numberText(get(g)); },
+            [get](Game& g, const Holding& h) {
+                auto& field = get(g);
+                if constexpr (std::is_same_v<std::remove_reference_t<decltype(field)>, F32>)
+                    field = floatOf(h);
+                else
+                    field = numberOf(h);
+            }};
+}
+
+template <class Get>
+Line text(Get get) {
+    return {[get](const Game& g) { return get(g); },
+            [get](Game& g, const Holding& h) { get(g) = textOf(h); }};
+}
+
+template <class Get>
+Line flag(Get get) {
+    return {[get](const Game& g) { return flagText(get(g)); },
+            [get](Game& g, const Holding& h) { get(g) = flagOf(h); }};
+}
+
+// The products screen's automatic-trade boxes in the file's order.
+constexpr std::array<Product, kProductCount> kAutoTradeBoxOrder{
+    Product::Muna,   Product::Maito,   Product::Liha,     Product::Villa,  Product::Turkki,
+    Product::Rehu,   Product::Puu,     Product::Vihannes, Product::Vilja,  Product::Lanta,
+    Product::Juusto, Product::Makkara, Product::Vaate,    Product::Leivos, Product::Lauta,
+    Product::Leipa,  Product::Jauho,
+};
+
+const std::vector<Line>& headLines() {
+    static const std::vector<Line> lines = [] {
+        std::vector<Line> v;
+        v.push_back(text([](auto& g) -> auto& { return g.state.playerName; }));
+        v.push_back(number([](auto& g) -> auto& { return g.state.cash; }));
+        v.push_back(number([](auto& g) -> auto& { return g.state.loanBalance; }));
+        v.push_back(number([](auto& g) -> auto& { return g.state.depositBalance; }));
+        v.push_back(number([](auto& g) -> auto& { return g.state.repaymentDelay; }));
+        v.push_back(number([](auto& g) -> auto& { return g.state.day; }));
+        v.push_back(number([](auto& g) -> auto& { return g.state.month; }));
+        v.push_back(number([](auto& g) -> auto& { return g.state.year; }));
+        for (std::size_t a = 0; a < kAnimalTypeCount; ++a)
+            v.push_back(number([a](auto& g) -> auto& {
+                return g.state.animals[static_cast<AnimalType>(a)];
+            }));
+        for (std::size_t p = 0; p < kProductCount; ++p)
+            v.push_back(number([p](auto& g) -> auto& { return g.state.stock[p]; }));
+        for (std::size_t p = 0; p < kProductCount; ++p)
+            v.push_back(number([p](auto& g) -> auto& { return g.state.priceDrift[p]; }));
+        v.push_back(number([](auto& g) -> auto& { return g.state.barnCapacity; }));
+        v.push_back(number([](auto& g) -> auto& { return g.state.siloCapacity; }));
+        v.push_back(number([](auto& g) -> auto& { return g.state.buildings.sawmill; }));
+        v.push_back(number([](auto& g) -> auto& { return g.state.buildings.greenhouse; }));
+        v.push_back(number([](auto& g) -> auto& { return g.state.buildings.dairy; }));
+        v.push_back(number([](auto& g) -> auto& { return g.state.buildings.mill; }));
+        v.push_back(number([](auto& g) -> auto& { return g.state.storageCapacity; }));
+        v.push_back(number([](auto& g) -> auto& { return g.state.buildings.sewingShop; }));
+        v.push_back(number([](auto& g) -> auto& { return g.state.buildings.bakery; }));
+        v.push_back(number([](auto& g) -> auto& { return g.state.buildings.slaughterhouse; }));
+        v.push_back(number([](auto& g) -> auto& { return g.state.buildings.feedPlant; }));
+        v.push_back(number([](auto& g) -> auto& { return g.state.buildings.stable; }));
+        v.push_back(number([](auto& g) -> auto& { return g.state.fieldHectares; }));
+        v.push_back(number([](auto& g) -> auto& { return g.state.forestHectares; }));
+        v.push_back(number([](auto& g) -> auto& { return g.state.wastelandHectares; }));
+        v.push_back(number([](auto& g) -> auto& { return g.state.forestStandPercent; }));
+        for (std::size_t w = 0; w < kWorkerTypeCount; ++w)
+            v.push_back(number([w](auto& g) -> auto& { return g.state.workerCount[w]; }));
+        v.push_back(number([](auto& g) -> auto& { return g.state.ridingIncome; }));
+        v.push_back(number([](auto& g) -> auto& { return g.state.monthTurnover; }));
+        v.push_back(number([](auto& g) -> auto& { return g.state.ridingLessonPrice; }));
+        // The horse stable's price bar: moving it sets the lesson price again.
+        v.push_back({[](const Game& g) { return intText(g.held.lessonPricePosition); },
+                     [](Game& g, const Holding& h) {
+                         const int at = controlValueOf(h, 0, kLessonPrices.size() - 1);
+                         if (at != g.held.lessonPricePosition) setLessonPricePosition(g, at);
+                     }});
+        return v;
+    }();
+    return lines;
+}
+
+const std::vector<Line>& tailLines() {
+    static const std::vector<Line> lines = [] {
+        std::vector<Line> v;
+        for (Product p : kAutoTradeBoxOrder)
+            v.push_back(
+                {[p](const Game& g) { return std::string(g.held.autoTrade[p] ? "1" : "0"); },
+                 [p](Game& g, const Holding& h) {
+                     g.held.autoTrade[p] = controlValueOf(h, 0, 1) == 1;
+                 }});
+        // The products screen's interval bar: 0 every month, 1 every week.
+        v.push_back(
+            {[](const Game& g) { return intText(g.held.tradeInterval); },
+             [](Game& g, const Holding& h) { g.held.tradeInterval = controlValueOf(h, 0, 1); }});
+        v.push_back(text([](auto& g) -> auto& { return g.state.gameMode; }));
+        for (std::size_t w = 0; w < kWorkerTypeCount; ++w)
+            v.push_back(flag([w](auto& g) -> auto& { return g.state.overtime[w]; }));
+        for (std::size_t w = 0; w < kWorkerTypeCount; ++w)
+            v.push_back(number([w](auto& g) -> auto& { return g.state.wage[w]; }));
+        return v;
+    }();
+    return lines;
+}
+
+// The scratch file opened for reading, line by line, as the fault trap sees it.
+class ScratchReader {
+  public:
+    void open(const fs::path& file) {
+        lines_ = readByteLines(file);
+        if (!lines_) raiseFault(faults::FileNotFound);
+    }
+    std::string read() {
+        if (!lines_) raiseFault(faults::BadFileMode);
+        if (next_ >= lines_->size()) raiseFault(faults::PastEndOfFile);
+        return fromCp1252((*lines_)[next_++]);
+    }
+
+  private:
+    std::optional<std::vector<std::string>> lines_;
+    std::size_t next_ = 0;
+};
+
+// Saving into a missing Data/ creates it.
+void makeDataFolder(const Installation& install) {
+    std::error_code ec;
+    fs::create_directories(install.dataDir(), ec);
+    if (ec) raiseFault(faults::PathNotFound);
+}
+
+bool endsWithSav(std::string_view s) {
+    return s.size() >= kSavedGameExtension.size() &&
+           foldCase(s.substr(s.size() - kSavedGameExtension.size())) == kSavedGameExtension;
+}
+
+bool isDeviceName(std::string_view name) {
+    // A device answers to its name with any extension, and spaces before it.
+    std::string base = foldCase(name.substr(0, name.find('.')));
+    while (!base.empty() && base.back() == ' ') base.pop_back();
+    static constexpr std::array<std::string_view, 6> kDevices{"con", "prn",    "aux",
+                                                              "nul", "conin$", "conout$"};
+    if (std::find(kDevices.begin(), kDevices.end(), base) != kDevices.end()) return true;
+    return base.size() == 4 && (base.starts_with("com") || base.starts_with("lpt")) &&
+           base[3] >= '0' && base[3] <= '9';
+}
+
+// Why a text cannot be a file name of Data/; empty when it can.
+std::string fileNameProblem(std::string_view name) {
+    const auto chars = decodeUtf8(name);
+    if (!chars || !std::all_of(chars->begin(), chars->end(), isStorableCharacter) ||
+        name.find_first_of("\\/:*?\"<>|") != std::string_view::npos ||
+        name.find("..") != std::string_view::npos)
+        return "Tiedostonimi ei kelpaa! Kirjoita nimeen kirjaimia, numeroita tai välilyöntejä: "
+               "merkit \\ / : * ? \" < > | ja kaksi pistettä peräkkäin eivät käy.";
+    if (isDeviceName(name)) return "Tiedostonimi ei kelpaa! Nimi on varattu laitteelle.";
+    return {};
+}
+
+}  // namespace
+
+std::vector<std::string> savedGameLines(const Game& game) {
+    std::vector<std::string> out;
+    for (const Line& l : headLines()) out.push_back(l.write(game));
+    for (const auto& list : game.held.history) {
+        out.push_back(intText(static_cast<std::int64_t>(list.size())));
+        out.insert(out.end(), list.begin(), list.end());
+    }
+    for (const Line& l : tailLines()) out.push_back(l.write(game));
+    return out;
+}
+
+std::string_view gameNameOf(std::string_view text) {
+    return endsWithSav(text) ? text.substr(0, text.size() - kSavedGameExtension.size()) : text;
+}
+
+std::string_view gameNameOfFile(std::string_view fileName) {
+    return gameNameOf(fileName);
+}
+
+std::string saveNameProblem(std::string_view name) {
+    if (name.empty()) return "Kirjoita nimi";
+    if (characterCount(name) > kGameNameMaxLength) return "Tiedostonimi liian pitkä!";
+    return fileNameProblem(name);
+}
+
+std::optional<fs::path> gameFilePath(const Installation& install, std::string_view fileName) {
+    if (fileName.empty() || !fileNameProblem(fileName).empty()) return std::nullopt;
+    return install.resolve("Data\\" + std::string(fileName));
+}
+
+bool gameFileExists(const Installation& install, std::string_view fileName) {
+    const auto path = gameFilePath(install, fileName);
+    std::error_code ec;
+    return path && fs::is_regular_file(*path, ec);
+}
+
+std::vector<std::string> savedGameFiles(const Installation& install) {
+    std::vector<std::string> files;
+    std::error_code ec;
+    for (fs::directory_iterator it(install.dataDir(), ec), end; !ec && it != end;
+         it.increment(ec)) {
+        const std::string name = utf8Of(it->path().filename());
+        std::error_code fileEc;
+        if (endsWithSav(name) && it->is_regular_file(fileEc)) files.push_back(name);
+    }
+    std::sort(files.begin(), files.end(), [](const std::string& a, const std::string& b) {
+        const std::string fa = foldCase(a), fb = foldCase(b);
+        return fa != fb ? fa < fb : a < b;
+    });
+    return files;
+}
+
+std::string lastSavedGame(const Installation& install) {
+    return readFirstLine(install.resolve(kLastGamePointer));
+}
+
+SaveResult saveGame(Game& game, std::string_view fileName) {
+    const fs::path scratch = game.install.resolve(kScratchFile);
+    // A scratch file left by a run that was stopped must never be copied.
+    removeScratchFile(game.install);
+    bool plainWritten = false;
+    trap(game, [&] {
+        makeDataFolder(game.install);
+        std::vector<std::string> plain;
+        for (const std::string& line : savedGameLines(game))
+            plain.push_back(toStorableCp1252(line));
+        if (!replaceFileLines(scratch, plain)) raiseFault(faults::FileAccess);
+        plainWritten = true;
+    });
+
+    // Shifting the lines into the game file: a failure ends it without a
+    // question, and the file keeps its previous content.
+    bool written = false;
+    try {
+        const auto target = gameFilePath(game.install, fileName);
+        const auto plain = plainWritten ? readByteLines(scratch) : std::nullopt;
+        if (target && plain) {
+            std::vector<std::string> stored;
+            stored.reserve(plain->size());
+            for (const std::string& line : *plain) stored.push_back(scramble(line));
+            written = replaceFileLines(*target, stored);
+        }
+    } catch (const Fault&) {
+        written = false;
+    }
+
+    removeScratchFile(game.install);
+    // The pointer names the new game only once the game is there to continue.
+    if (written) writeTextLines(game.install.resolve(kLastGamePointer), {std::string(fileName)});
+    return written ? SaveResult::Written : SaveResult::Failed;
+}
+
+void openGame(Game& game, std::string_view fileName) {
+    const fs::path scratch = game.install.resolve(kScratchFile);
+
+    std::optional<std::vector<std::string>> stored;
+    trap(game, [&] {
+        const auto file = gameFilePath(game.install, fileName);
+        if (file) stored = readByteLines(*file);
+        if (!stored) raiseFault(faults::FileNotFound);
+    });
+    trap(game, [&] { makeDataFolder(game.install); });
+
+    // Shift each line back into the scratch file. A line with a code below the
+    // shift is reported and kept as an empty line, so the lines after it keep
+    // their places.
+    std::vector<std::string> plain;
+    trap(game, [&] {
+        if (!stored) raiseFault(faults::BadFileMode);
+        for (const std::string& line : *stored) {
+            std::string back;
+            trap(game, [&] { back = unscramble(line); });
+            plain.push_back(std::move(back));
+        }
+    });
+    removeScratchFile(game.install);
+    trap(game, [&] {
+        if (!replaceFileLines(scratch, plain)) raiseFault(faults::FileAccess);
+    });
+
+    ScratchReader in;
+    trap(game, [&] { in.open(scratch); });
+
+    for (const Line& line : headLines()) {
+        Holding held;
+        trap(game, [&] { held = in.read(); });
+        trap(game, [&] { line.read(game, held); });
+    }
+
+    Holding count, item;
+    for (auto& list : game.held.history) {
+        trap(game, [&] { count = in.read(); });
+        I16 n;
+        trap(game, [&] { n = numberOf(count); });
+        for (int i = 0; i < n; ++i) {
+            trap(game, [&] { item = in.read(); });
+            trap(game, [&] { list.push_back(textOf(item)); });
+        }
+    }
+
+    Holding tail;
+    for (const Line& line : tailLines()) {
+        trap(game, [&] { tail = in.read(); });
+        trap(game, [&] { line.read(game, tail); });
+    }
+
+    trap(game, [&] {
+        std::error_code ec;
+        if (!fs::remove(scratch, ec)) raiseFault(faults::FileNotFound);
+    });
+}
+
+void removeScratchFile(const Installation& install) {
+    std::error_code ec;
+    fs::remove(install.resolve(kScratchFile), ec);
+}
+
+void showSeason(Game& game) {
+    const std::string_view season = seasonOf(game.state.month);
+    if (season.empty()) return;
+    game.state.seasonName = std::string(season);
+    trap(game, [&] { loadPicture(game, "Kontio", seasonPicture(season)); });
+}
+
+void reportOpeningFaults(Game& game) {
+    I32& count = game.state.faultCount;
+    if (count >= 1 && count <= 4)
+        game.host.message(
+            "Tilanteen avauksessa syntyi ongelma, joka saattaa vaikuttaa pelissä. Uudelleen "
+            "lataaminen saattaa korjata tilanteen");
+    else if (count >= 5)
+        game.host.message(
+            "Tilanteen avauksessa syntyi pahoja ongelmia, jotka vaikuttavat pelaamiseen. Pelin "
+            "uudelleen käynnistäminen ja jopa asentaminen on suositeltavaa.");
+    count = 0;
+}
+
+}  // namespace kontio
