@@ -1,6 +1,7 @@
 // The statistics screen Käyrät without a window.
 #include "charts/statistics_model.h"
 
+#include "sim/navigation.h"
 #include "state/numerics.h"
 
 namespace kontio {
@@ -28,8 +29,7 @@ Control& StatisticsModel::historyList(History list) {
 
 void StatisticsModel::load() {
     // One of the three title strips, chosen once per run.
-    const int n = game.rndInt(3) + 1;
-    ots.picture = "\\kuvat\\otsikko" + std::to_string(n) + ".jpg";
+    ots.picture = randomTitleStrip(game);
 }
 
 void StatisticsModel::prepare() {

@@ -1,5 +1,6 @@
 // The statistics screen in its window: it takes the main window's place, its
-// buttons draw the red trace scaled to the chart area, and the trace stays.
+// buttons draw the red trace scaled to the chart area, and the trace stays; on
+// a screen of the size given with "-screen WxH".
 #include <QLabel>
 #include <QLayout>
 
@@ -99,44 +100,52 @@ class StatisticsScreenTest : public WindowsTest {
         }
     }
 
-    void valueLabelsStandBesideTheChartAndTimesUnderIt() {
+    void everythingFitsTheScreenWithTheStripsBesideTheChart() {
         Screen* charts = openStatistics();
         app_->game().held.history[History::Netto] = {"-300", "200", "500"};
         QTest::mouseClick(child<QPushButton>(charts, "Command5"), Qt::LeftButton);
         QCOMPARE(label(charts, "Minimi"), QStringLiteral("-300;-"));
-        for (QSize size : {QSize(1024, 700), QSize(1280, 800), QSize(1920, 1080)}) {
-            charts->resize(size);
-            charts->layout()->activate();
-            auto* area = child<QWidget>(charts, "Taulu");
-            auto* vasen = child<QWidget>(charts, "vasen");
-            auto* ala = child<QWidget>(charts, "ala");
-            QCOMPARE(vasen->geometry().top(), area->geometry().top());
-            QCOMPARE(vasen->geometry().bottom(), area->geometry().bottom());
-            QCOMPARE(vasen->geometry().right() + 1, area->geometry().left());
-            QCOMPARE(ala->geometry().left(), area->geometry().left());
-            QCOMPARE(ala->geometry().width(), area->geometry().width());
-            QCOMPARE(ala->geometry().top(), area->geometry().bottom() + 1);
-            // Every caption fits its control and every control the window.
-            for (const char* name : {"Label1", "Otsikko", "Maximi", "Puoli", "Minimi", "aika1",
-                                     "aika2", "aika3", "Command4", "Command5", "Command6",
-                                     "Command1", "Command3", "Command7", "Command2"}) {
-                QWidget* w = child<QWidget>(charts, name);
-                const QRect r(w->mapTo(charts, QPoint(0, 0)), w->size());
-                QVERIFY2(charts->rect().contains(r), name);
-                QVERIFY2(w->width() >= w->minimumSizeHint().width(), name);
+        QCOMPARE(charts->size(), QGuiApplication::primaryScreen()->size());
+        auto* area = child<QWidget>(charts, "Taulu");
+        auto* vasen = child<QWidget>(charts, "vasen");
+        auto* ala = child<QWidget>(charts, "ala");
+        QCOMPARE(vasen->geometry().top(), area->geometry().top());
+        QCOMPARE(vasen->geometry().bottom(), area->geometry().bottom());
+        QCOMPARE(vasen->geometry().right() + 1, area->geometry().left());
+        QCOMPARE(ala->geometry().left(), area->geometry().left());
+        QCOMPARE(ala->geometry().width(), area->geometry().width());
+        QCOMPARE(ala->geometry().top(), area->geometry().bottom() + 1);
+        // The chart takes most of the screen.
+        QVERIFY(area->width() > charts->width() * 3 / 4);
+        QVERIFY(area->height() > charts->height() / 2);
+        // Every caption fits its control and every control the screen; the
+        // buttons stand in one row without touching.
+        QRect previous;
+        for (const char* name :
+             {"Label1", "Otsikko", "Maximi", "Puoli", "Minimi", "aika1", "aika2", "aika3",
+              "Command4", "Command5", "Command6", "Command1", "Command3", "Command7", "Command2"}) {
+            QWidget* w = child<QWidget>(charts, name);
+            const QRect r(w->mapTo(charts, QPoint(0, 0)), w->size());
+            QVERIFY2(charts->rect().contains(r), name);
+            QVERIFY2(w->width() >= w->sizeHint().width(), name);
+            QVERIFY2(w->height() >= w->sizeHint().height(), name);
+            if (std::string_view(name).starts_with("Command")) {
+                if (previous.isValid()) {
+                    QCOMPARE(r.top(), previous.top());
+                    QVERIFY2(r.left() > previous.right(), name);
+                }
+                previous = r;
             }
-            const QWidget* maximi = child<QWidget>(charts, "Maximi");
-            const QWidget* minimi = child<QWidget>(charts, "Minimi");
-            QVERIFY(maximi->geometry().bottom() < minimi->geometry().top());
-            QCOMPARE(maximi->mapTo(charts, QPoint(0, 0)).y(), area->geometry().top());
         }
+        const QWidget* maximi = child<QWidget>(charts, "Maximi");
+        const QWidget* minimi = child<QWidget>(charts, "Minimi");
+        QCOMPARE(maximi->mapTo(charts, QPoint(0, 0)).y(), area->geometry().top());
+        QCOMPARE(minimi->mapTo(charts, QPoint(0, minimi->height())).y(),
+                 area->geometry().bottom() + 1);
     }
 };
 
 int main(int argc, char** argv) {
-    GameApplication app(argc, argv);
-    gameApplication = &app;
-    StatisticsScreenTest test;
-    return QTest::qExec(&test, argc, argv);
+    return runWindowTest<StatisticsScreenTest>(argc, argv);
 }
 #include "statistics_screen_test.moc"
