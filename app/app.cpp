@@ -52,7 +52,7 @@ App::App(const Installation& install, RandomSource* random)
     s.stable = keep<StableScreen>(owned_, screens_.stable, pictures_);
     s.workforce = keep<WorkforceScreen>(owned_, screens_.workforce, pictures_);
     s.situation = keep<SituationScreen>(owned_, screens_.situation, pictures_);
-    s.statistics = keep<StatisticsScreen>(owned_);
+    s.statistics = keep<StatisticsScreen>(owned_, screens_.statistics, pictures_);
     windows_.main = keep<MainWindow>(owned_, game_, s);
     windows_.event = keep<EventWindow>(owned_);
     windows_.report = keep<ReportWindow>(owned_);

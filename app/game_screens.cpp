@@ -17,7 +17,8 @@ GameScreens::GameScreens(Game& game)
       workforce(game),
       situation(game),
       products(game),
-      topten(game) {
+      topten(game),
+      statistics(game) {
     all.add(main);
     all.add(report);
     all.add(event);
@@ -31,6 +32,7 @@ GameScreens::GameScreens(Game& game)
     all.add(situation);
     all.add(products);
     all.add(topten);
+    all.add(statistics);
 }
 // clang-format on
 

@@ -10,6 +10,7 @@
 #include "career/situation_model.h"
 #include "career/topten_model.h"
 #include "land/land_model.h"
+#include "charts/statistics_model.h"
 #include "sim/windows_model.h"
 #include "state/game.h"
 #include "state/screen_model.h"
@@ -36,6 +37,7 @@ class GameScreens {
     SituationModel situation;
     ProductsModel products;
     ToptenModel topten;
+    StatisticsModel statistics;
 
     // All of them by name.
     ScreenModels all;
