@@ -1,6 +1,7 @@
 // The situation screen's saved games: opening and saving on its panel.
 #include "career/situation_model.h"
 
+#include "sim/navigation.h"
 #include "state/saved_game.h"
 
 namespace kontio {
@@ -8,7 +9,7 @@ namespace kontio {
 SituationModel::SituationModel(Game& game) : ScreenModel(game, "Tilanne") {}
 
 void SituationModel::load() {
-    ots.picture = "\\kuvat\\otsikko" + intText(game.rndInt(3) + 1) + ".jpg";
+    ots.picture = randomTitleStrip(game);
 }
 
 bool SituationModel::storyShown() const {

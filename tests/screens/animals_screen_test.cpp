@@ -3,9 +3,6 @@
 // and a layout in which nothing is cut off or overlaps, on a screen of the
 // size given with "-screen WxH" (1920x1080 when none is given).
 #include <QGraphicsEffect>
-#include <QJsonArray>
-#include <QJsonDocument>
-#include <QJsonObject>
 #include <QPlainTextEdit>
 #include <QScrollBar>
 
@@ -148,6 +145,13 @@ class AnimalsScreenTest : public WindowsTest {
         QCOMPARE(state().stock[Product::Turkki].get(), 2);
     }
 
+    void theCountsTheDayWritesReachTheWindow() {
+        Screen* animals = openAnimals();
+        state().animals.pigs = 3;
+        app_->game().host.showAnimalCounts();
+        QCOMPARE(label(animals, "sikaz"), QStringLiteral("3"));
+    }
+
     void takaisinClosesTheScreenAndTheNextOpeningHidesThePanel() {
         Screen* animals = openAnimals();
         click(animals, "Image2");
@@ -198,38 +202,6 @@ class AnimalsScreenTest : public WindowsTest {
 };
 
 int main(int argc, char** argv) {
-    // The screen's size: "-screen WxH" among the arguments.
-    QSize size(1920, 1080);
-    std::vector<char*> args;
-    for (int i = 0; i < argc; ++i) {
-        if (std::string_view(argv[i]) == "-screen" && i + 1 < argc) {
-            const QStringList wh = QString::fromUtf8(argv[++i]).split(QLatin1Char('x'));
-            if (wh.size() == 2) size = QSize(wh[0].toInt(), wh[1].toInt());
-        } else {
-            args.push_back(argv[i]);
-        }
-    }
-    QTemporaryDir configDir;
-    const QString config = configDir.filePath(QStringLiteral("screens.json"));
-    QJsonObject screen{{"name", "Kuvaruutu"},
-                       {"x", 0},
-                       {"y", 0},
-                       {"width", size.width()},
-                       {"height", size.height()},
-                       {"logicalDpi", 96},
-                       {"logicalBaseDpi", 96},
-                       {"dpr", 1}};
-    QFile file(config);
-    if (!file.open(QIODevice::WriteOnly)) qFatal("cannot write the screen's settings");
-    file.write(QJsonDocument(QJsonObject{{"screens", QJsonArray{screen}}}).toJson());
-    file.close();
-    qputenv("QT_QPA_PLATFORM", ("offscreen:configfile=" + config).toUtf8());
-
-    int count = static_cast<int>(args.size());
-    GameApplication app(count, args.data());
-    gameApplication = &app;
-    if (QGuiApplication::primaryScreen()->size() != size) qFatal("the screen's size was not set");
-    AnimalsScreenTest test;
-    return QTest::qExec(&test, count, args.data());
+    return runWindowTest<AnimalsScreenTest>(argc, argv);
 }
 #include "animals_screen_test.moc"

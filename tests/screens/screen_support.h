@@ -3,6 +3,9 @@
 #pragma once
 
 #include <QApplication>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QListWidget>
@@ -13,6 +16,8 @@
 #include <QTest>
 #include <QTimer>
 #include <fstream>
+#include <string_view>
+#include <vector>
 
 #include "app/app.h"
 #include "app/game_application.h"
@@ -138,3 +143,41 @@ class WindowsTest : public QObject {
         dir_.reset();
     }
 };
+
+// Runs a window test on an offscreen screen of the size given with "-screen WxH"
+// among the arguments (1920x1080 when none is given).
+template <class Test>
+int runWindowTest(int argc, char** argv) {
+    QSize size(1920, 1080);
+    std::vector<char*> args;
+    for (int i = 0; i < argc; ++i) {
+        if (std::string_view(argv[i]) == "-screen" && i + 1 < argc) {
+            const QStringList wh = QString::fromUtf8(argv[++i]).split(QLatin1Char('x'));
+            if (wh.size() == 2) size = QSize(wh[0].toInt(), wh[1].toInt());
+        } else {
+            args.push_back(argv[i]);
+        }
+    }
+    QTemporaryDir configDir;
+    const QString config = configDir.filePath(QStringLiteral("screens.json"));
+    QJsonObject screen{{"name", "Kuvaruutu"},
+                       {"x", 0},
+                       {"y", 0},
+                       {"width", size.width()},
+                       {"height", size.height()},
+                       {"logicalDpi", 96},
+                       {"logicalBaseDpi", 96},
+                       {"dpr", 1}};
+    QFile file(config);
+    if (!file.open(QIODevice::WriteOnly)) qFatal("cannot write the screen's settings");
+    file.write(QJsonDocument(QJsonObject{{"screens", QJsonArray{screen}}}).toJson());
+    file.close();
+    qputenv("QT_QPA_PLATFORM", ("offscreen:configfile=" + config).toUtf8());
+
+    int count = static_cast<int>(args.size());
+    GameApplication app(count, args.data());
+    gameApplication = &app;
+    if (QGuiApplication::primaryScreen()->size() != size) qFatal("the screen's size was not set");
+    Test test;
+    return QTest::qExec(&test, count, args.data());
+}
