@@ -38,6 +38,8 @@ class NullHost final : public Host {
     void showReport(std::string_view, const std::vector<std::string>&) override {
         reportOpened = true;
     }
+    bool reportShown() const override { return reportOpened; }
+    void hideReport() override { reportOpened = false; }
     bool loadPicture(std::string_view, std::string_view) override { return true; }
     void setMainWindowEnabled(bool) override {}
     void refreshStatus() override {}
