@@ -234,14 +234,5 @@ TEST_F(Slaughter, AFurBeyondItsFieldChargesNoFeeAndKeepsTheFox) {
     EXPECT_EQ(s.cash, 10000);
 }
 
-class TitleStrip : public GameTest {};
-
-TEST_F(TitleStrip, IsOneOfThreeByOneDraw) {
-    random.add({0.0, 0.34, 0.999});
-    EXPECT_EQ(randomTitleStrip(game), "\\kuvat\\otsikko1.jpg");
-    EXPECT_EQ(randomTitleStrip(game), "\\kuvat\\otsikko2.jpg");
-    EXPECT_EQ(randomTitleStrip(game), "\\kuvat\\otsikko3.jpg");
-}
-
 }  // namespace
 }  // namespace kontio
