@@ -88,9 +88,4 @@ SlaughterResult slaughterAnimal(Game& game, AnimalType type, double meat) {
     return result;
 }
 
-std::string randomTitleStrip(Game& game) {
-    const int r = game.rndInt(3) + 1;
-    return "\\kuvat\\otsikko" + std::to_string(r) + ".jpg";
-}
-
 }  // namespace kontio

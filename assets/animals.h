@@ -80,7 +80,4 @@ struct SlaughterResult {
 // down, for an animal actually slaughtered. Nothing happens when none is owned.
 SlaughterResult slaughterAnimal(Game& game, AnimalType type, double meat);
 
-// One of the three title strips, drawn: "\kuvat\otsikko1.jpg" .. 3.
-std::string randomTitleStrip(Game& game);
-
 }  // namespace kontio

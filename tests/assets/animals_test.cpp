@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "assets/animals.h"
+#include "sim/navigation.h"
 #include "tests/support/fixture.h"
 
 namespace kontio {
