@@ -7,6 +7,7 @@
 #include "assets/workforce_screen.h"
 #include "bank/bank_screen.h"
 #include "career/situation_screen.h"
+#include "career/topten_screen.h"
 #include "charts/statistics_screen.h"
 #include "land/land_screen.h"
 #include "sim/cash_sign.h"
@@ -45,13 +46,13 @@ App::App(const Installation& install, RandomSource* random)
     ScreenSet& s = windows_.screens;
     s.buildings = keep<BuildingsScreen>(owned_, screens_.buildings, pictures_);
     s.animals = keep<AnimalsScreen>(owned_, screens_.animals, pictures_);
-    s.products = keep<ProductsScreen>(owned_);
+    s.products = keep<ProductsScreen>(owned_, screens_.products, pictures_);
     s.land = keep<LandScreen>(owned_, screens_.land, pictures_);
     s.bank = keep<BankScreen>(owned_, screens_.bank, pictures_);
     s.stable = keep<StableScreen>(owned_, screens_.stable, pictures_);
     s.workforce = keep<WorkforceScreen>(owned_, screens_.workforce, pictures_);
     s.situation = keep<SituationScreen>(owned_, screens_.situation, pictures_);
-    s.statistics = keep<StatisticsScreen>(owned_);
+    s.statistics = keep<StatisticsScreen>(owned_, screens_.statistics, pictures_);
     windows_.main = keep<MainWindow>(owned_, game_, s);
     windows_.event = keep<EventWindow>(owned_);
     windows_.report = keep<ReportWindow>(owned_);
@@ -60,6 +61,8 @@ App::App(const Installation& install, RandomSource* random)
     // Every screen drawn from its model is copied again after each handler.
     for (Screen* screen : s.all())
         if (auto* bound = qobject_cast<ModelScreen*>(screen)) modelScreens_.push_back(bound);
+    // The top-ten window is no screen of the main window's: the story leads to it.
+    modelScreens_.push_back(keep<ToptenScreen>(owned_, screens_.topten, pictures_));
     host_.setWindows(windows_);
     host_.setModels(screens_.all);
     ModelScreen::afterHandler() = [this] { syncWindows(); };

@@ -15,7 +15,10 @@ GameScreens::GameScreens(Game& game)
       buildings(game),
       animals(game),
       workforce(game),
-      situation(game) {
+      situation(game),
+      products(game),
+      topten(game),
+      statistics(game) {
     all.add(main);
     all.add(report);
     all.add(event);
@@ -27,6 +30,9 @@ GameScreens::GameScreens(Game& game)
     all.add(animals);
     all.add(workforce);
     all.add(situation);
+    all.add(products);
+    all.add(topten);
+    all.add(statistics);
 }
 // clang-format on
 

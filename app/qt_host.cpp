@@ -7,10 +7,12 @@
 #include <cstdlib>
 
 #include "assets/animals_model.h"
+#include "career/situation_career_model.h"
 #include "career/situation_screen.h"
 #include "sim/cash_sign.h"
 #include "sim/event_window.h"
 #include "sim/report_window.h"
+#include "state/model_screen.h"
 #include "state/screen.h"
 #include "state/start_screen.h"
 #include "state/ui_support.h"
@@ -18,8 +20,13 @@
 namespace kontio {
 
 QWidget* QtHost::activeWindow() const {
-    if (QWidget* w = QApplication::activeWindow()) return w;
-    return windows_.main;
+    // The windows first show what the game has just done, so a question
+    // stands over the window it belongs to and not over one just disabled:
+    // a box over a disabled window could not be answered.
+    afterModelHandler();
+    if (QWidget* w = QApplication::activeWindow(); w && w->isEnabled()) return w;
+    if (windows_.main && windows_.main->isEnabled()) return windows_.main;
+    return nullptr;
 }
 
 void QtHost::message(std::string_view text) {
@@ -118,7 +125,11 @@ void QtHost::refreshCashSign() {
 }
 
 void QtHost::retire() {
-    if (Screen* s = windows_.screens.situation) s->open();
+    if (!models_) return;
+    if (auto* situation = dynamic_cast<SituationCareerModel*>(models_->find("Tilanne"))) {
+        situation->retireFromGoal();
+        afterModelHandler();
+    }
 }
 
 void QtHost::startEndingProgram() {

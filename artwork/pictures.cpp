@@ -19,6 +19,7 @@ std::vector<Picture> allPictures() {
     addLandscapes(list);
     addFarmPictures(list);
     addPeopleAndEvents(list);
+    addProductPictures(list);
     return list;
 }
 

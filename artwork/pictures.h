@@ -24,6 +24,8 @@ void addLandscapes(std::vector<Picture>& list);
 void addFarmPictures(std::vector<Picture>& list);
 // The hired help and the pictures of the day's events.
 void addPeopleAndEvents(std::vector<Picture>& list);
+// The goods of the products screen.
+void addProductPictures(std::vector<Picture>& list);
 
 std::vector<Picture> allPictures();
 

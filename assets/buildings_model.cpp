@@ -23,7 +23,7 @@ std::array<Control*, kBuildings.size()> BuildingsModel::addBoxes() {
 }
 
 void BuildingsModel::load() {
-    const std::string title = "\\kuvat\\otsikko" + std::to_string(game.rndInt(3) + 1) + ".jpg";
+    const std::string title = randomTitleStrip(game);
     ots0.picture = title;
     ots1.picture = title;
     for (std::size_t i = 0; i < kBuildings.size(); ++i)

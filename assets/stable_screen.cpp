@@ -20,20 +20,11 @@ const QString kInk = QStringLiteral("color: rgb(255,248,225); background: transp
 const QString kDarkInk = QStringLiteral("color: rgb(40,25,10); background: transparent;");
 
 QLabel* makeLabel(const char* name, QWidget* parent, double points, const QString& style) {
-    auto* l = new QLabel(parent);
-    l->setObjectName(QString::fromUtf8(name));
-    l->setFont(ui::gameFont(kSerif, points, true, true));
-    l->setStyleSheet(style);
-    return l;
+    return ui::namedLabel(name, parent, ui::gameFont(kSerif, points, true, true), style);
 }
 
-PictureButton* makeButton(const char* name, QWidget* parent, const QPixmap& pic) {
-    auto* b = new PictureButton(QString(), parent);
-    b->setObjectName(QString::fromUtf8(name));
-    b->setFont(ui::gameFont(kSerif, 12, true, true));
-    b->setPicture(pic);
-    b->setMinimumSize(ui::twips(2600), ui::twips(600));
-    return b;
+PictureButton* makeButton(const char* name, QWidget* parent, const QPixmap& picture) {
+    return ui::namedButton(name, parent, ui::gameFont(kSerif, 12, true, true), picture, 2600, 600);
 }
 
 }  // namespace

@@ -100,6 +100,25 @@ class GapPlacer final : public QObject {
     QString before_;
 };
 
+// Shows or hides a frame with one of the controls inside it, so that a machine,
+// which has none of the worker's controls, leaves no empty card behind.
+class FollowVisibility final : public QObject {
+  public:
+    FollowVisibility(QWidget* leader, QWidget* follower) : QObject(leader), follower_(follower) {
+        leader->installEventFilter(this);
+    }
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::ShowToParent || event->type() == QEvent::HideToParent)
+            follower_->setVisible(!static_cast<QWidget*>(watched)->isHidden());
+        return false;
+    }
+
+  private:
+    QWidget* follower_;
+};
+
 // The summaries of the whole workforce, light text on a dark card.
 QFrame* makeSummaries(QWidget* parent) {
     QFrame* card = makeCard("yhteenveto", parent, QStringLiteral("rgba(0,0,0,160)"));
@@ -177,6 +196,7 @@ PicturePanel* makeDetailPanel(QWidget* parent, const QPixmap& nappi) {
         grid->addWidget(makeLabel(value, card, points + 1, kDarkInk), row, 1);
     };
     captionAndValue(0, "Label1", "työmies");
+    new FollowVisibility(card->findChild<QLabel*>(QStringLiteral("Label1")), card);
     captionAndValue(1, "Label2", "palkka");
     grid->addWidget(makeLabel("Label4", card, points, kDarkInk), 2, 0);
     auto* paid = new QHBoxLayout;

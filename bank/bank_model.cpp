@@ -4,7 +4,7 @@
 #include "bank/bank.h"
 #include "sim/navigation.h"
 #include "state/shared.h"
-#include "trade/price_list.h"
+#include "trade/catalogue.h"
 
 namespace kontio {
 

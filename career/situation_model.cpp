@@ -6,15 +6,10 @@
 
 namespace kontio {
 
-SituationModel::SituationModel(Game& game) : ScreenModel(game, "Tilanne") {}
+SituationModel::SituationModel(Game& game) : SituationCareerModel(game) {}
 
 void SituationModel::load() {
     ots.picture = randomTitleStrip(game);
-}
-
-bool SituationModel::storyShown() const {
-    const Control* story = find("Tarina");
-    return story && story->visible;
 }
 
 void SituationModel::nameSavedGame(std::string_view fileName) {

@@ -1,16 +1,17 @@
-// The situation screen as the player sees it: the open/save panel of saved
-// games and the screen's own close button.
+// The situation screen as the player sees it: the summary, retirement and the
+// life story of its career side, the open/save panel of saved games and the
+// screen's own close button.
 #pragma once
 
 #include <string>
 #include <string_view>
 
+#include "career/situation_career_model.h"
 #include "state/game.h"
-#include "state/screen_model.h"
 
 namespace kontio {
 
-class SituationModel : public ScreenModel {
+class SituationModel : public SituationCareerModel {
   public:
     explicit SituationModel(Game& game);
 
@@ -36,8 +37,6 @@ class SituationModel : public ScreenModel {
     void load() override;
 
   private:
-    // The story panel of retirement covers the screen while it is shown.
-    bool storyShown() const;
     void refreshFiles();
 
     void openPanel();

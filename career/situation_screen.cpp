@@ -1,6 +1,6 @@
-// The situation screen: the screen's buttons at the lower right, the open/save
-// panel of saved games to the right of the middle, clear of the summary that is
-// printed at the top left.
+// The situation screen: the summary printed at the top left, the screen's
+// buttons at the top right, the open/save panel of saved games to the right of
+// the middle, and the life story over the lower two thirds.
 #include "career/situation_screen.h"
 
 #include <QGridLayout>
@@ -9,6 +9,7 @@
 #include <QListWidget>
 #include <QVBoxLayout>
 
+#include "career/printed_lines.h"
 #include "state/picture_button.h"
 #include "state/ui_support.h"
 
@@ -40,6 +41,11 @@ QLabel* makeLabel(const char* name, QWidget* parent) {
 SituationScreen::SituationScreen(SituationModel& model, PictureCache& pictures, QWidget* parent)
     : ModelScreen(model, pictures, parent) {
     const QPixmap nappi = pictures.get("\\kuvat\\nappi.jpg");
+    setFont(ui::gameFont(kSerif, 18, true, true));
+
+    // --- The career: the summary, printed in the screen's own font ---
+    auto* Lines = new PrintedLines(QStringLiteral("Lines"), font(), QColor(255, 248, 225),
+                                   QColor(0, 0, 0, 200), this);
 
     // --- Saved games: the open/save panel, olive green under its picture ---
     auto* akkuna = new PicturePanel(QStringLiteral("akkuna"), this);
@@ -94,23 +100,57 @@ SituationScreen::SituationScreen(SituationModel& model, PictureCache& pictures, 
     panel->addWidget(ots);
     panel->addLayout(body, 1);
 
-    // The screen's own buttons, in a column at the lower right.
+    // The screen's own buttons, in a column at the top right, above the story.
     auto* buttons = new QVBoxLayout;
     buttons->setSpacing(ui::twips(150));
-    buttons->addStretch(1);
-    for (const char* button : {"Command1", "Command3"}) {
+    for (const char* button : {"Command1", "Command4", "Command3"}) {
         PictureButton* b = makeButton(button, this, 12, nappi, 600);
         b->setMinimumWidth(ui::twips(2600));
         buttons->addWidget(b);
     }
+    buttons->addStretch(1);
 
-    auto* root = new QHBoxLayout(this);
-    root->setContentsMargins(ui::twips(400), ui::twips(400), ui::twips(400), ui::twips(400));
-    root->addStretch(3);
-    root->addWidget(akkuna, 0, Qt::AlignVCenter);
-    root->addStretch(1);
-    root->addLayout(buttons);
+    auto* middle = new QHBoxLayout;
+    middle->addStretch(3);
+    middle->addWidget(akkuna, 0, Qt::AlignVCenter);
+    middle->addStretch(1);
+    auto* root = new QGridLayout(this);
+    root->setContentsMargins(ui::twips(300), ui::twips(300), ui::twips(400), ui::twips(300));
+    root->addWidget(Lines, 0, 0, 2, 1);
+    root->addLayout(buttons, 0, 1);
+    root->addLayout(middle, 1, 0, 1, 2);
+    root->setColumnStretch(0, 1);
+    root->setRowStretch(1, 1);
+
+    // --- The career: the story panel, white print on black ---
+    auto* Tarina = new QFrame(this);
+    Tarina->setObjectName(QStringLiteral("Tarina"));
+    Tarina->setStyleSheet(
+        QStringLiteral("#Tarina { background: black; border: 1px solid rgb(90,90,90); }"));
+    auto* TarinaLines = new PrintedLines(QStringLiteral("TarinaLines"),
+                                         ui::gameFont(QStringLiteral("Tahoma"), 11.25, true),
+                                         Qt::white, Qt::transparent, Tarina);
+    auto* story = new QVBoxLayout(Tarina);
+    story->setContentsMargins(ui::twips(300), ui::twips(150), ui::twips(300), ui::twips(200));
+    story->addWidget(TarinaLines, 1);
+    PictureButton* Command7 = makeButton("Command7", Tarina, 12, nappi, 600);
+    Command7->setMinimumWidth(ui::twips(2600));
+    story->addWidget(Command7, 0, Qt::AlignHCenter);
+    Tarina->hide();
+    story_ = Tarina;
     bind();
+}
+
+void SituationScreen::resizeEvent(QResizeEvent* event) {
+    ModelScreen::resizeEvent(event);
+    placeStory();
+}
+
+void SituationScreen::placeStory() {
+    const int w = width() * 3 / 4;
+    const int top = height() / 3;
+    story_->setGeometry((width() - w) / 2, top, w, height() - top - height() / 30);
+    story_->raise();
 }
 
 }  // namespace kontio

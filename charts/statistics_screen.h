@@ -1,14 +1,39 @@
-// The statistics screen: the six monthly history charts.
+// The statistics screen: the six monthly history charts, drawn from the
+// screen's model and scaled to the chart area of any screen size.
 #pragma once
 
-#include "state/screen.h"
+#include <vector>
+
+#include "charts/statistics_model.h"
+#include "state/model_screen.h"
 
 namespace kontio {
 
-class StatisticsScreen final : public Screen {
+// The chart area `Taulu`: a light grey grid with the model's red trace over
+// it, worked out at the chart's own pixel size and drawn scaled to the area.
+// The trace stays until another chart is drawn, whatever covers the window.
+class ChartArea final : public PicturePanel {
+  public:
+    ChartArea(const StatisticsModel& model, QWidget* parent);
+    // Repaints when the model holds another trace than the one shown.
+    void follow();
+
+  protected:
+    void paintEvent(QPaintEvent* event) override;
+
+  private:
+    const StatisticsModel& model_;
+    std::vector<ChartLine> shown_;
+};
+
+class StatisticsScreen final : public ModelScreen {
     Q_OBJECT
   public:
-    explicit StatisticsScreen(QWidget* parent = nullptr);
+    StatisticsScreen(StatisticsModel& model, PictureCache& pictures, QWidget* parent = nullptr);
+    void refreshLabels() override;
+
+  private:
+    ChartArea* Taulu_;
 };
 
 }  // namespace kontio

@@ -174,6 +174,7 @@ void RecordingHost::refreshCashSign() {
 
 void RecordingHost::retire() {
     record({{"retire", true}});
+    if (screens_) screens_->situation.retireFromGoal();
 }
 
 void RecordingHost::startEndingProgram() {

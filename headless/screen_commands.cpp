@@ -54,6 +54,8 @@ Json windowJson(const ScreenModel& window) {
         if (c.kind == ControlKind::List) {
             k["items"] = c.items;
             k["selected"] = c.selected;
+        } else if (c.kind == ControlKind::Picture && !c.items.empty()) {
+            k["lines"] = c.items;
         }
         if (!c.picture.empty()) k["picture"] = c.picture;
         if (!c.tip.empty()) k["tip"] = c.tip;

@@ -20,11 +20,8 @@ namespace {
 const QString kInk = QStringLiteral("color: rgb(255,248,225); background: transparent;");
 
 QLabel* makeLabel(const char* name, QWidget* parent, double points) {
-    auto* l = new QLabel(parent);
-    l->setObjectName(QString::fromUtf8(name));
-    l->setFont(ui::gameFont(QStringLiteral("Times New Roman"), points, true));
-    l->setStyleSheet(kInk);
-    return l;
+    return ui::namedLabel(name, parent,
+                          ui::gameFont(QStringLiteral("Times New Roman"), points, true), kInk);
 }
 
 // The forest stand's caption leaves a gap for its number; the number sits in it.
@@ -78,16 +75,6 @@ class StandLabel final : public QLabel {
     QLabel* value_ = nullptr;
 };
 
-PictureButton* makeButton(const char* name, QWidget* parent, const QFont& font, const QPixmap& pic,
-                          int widthTwips) {
-    auto* b = new PictureButton(QString(), parent);
-    b->setObjectName(QString::fromUtf8(name));
-    b->setFont(font);
-    b->setPicture(pic);
-    b->setMinimumSize(ui::twips(widthTwips), ui::twips(520));
-    return b;
-}
-
 }  // namespace
 
 LandScreen::LandScreen(LandModel& model, PictureCache& pictures, QWidget* parent)
@@ -113,7 +100,7 @@ LandScreen::LandScreen(LandModel& model, PictureCache& pictures, QWidget* parent
     grid->addWidget(Label1, 0, 0, 1, 2);
     int row = 1;
     auto addLand = [&](const char* button, const char* count) {
-        grid->addWidget(makeButton(button, card, landFont, nappi, 3400), row, 0);
+        grid->addWidget(ui::namedButton(button, card, landFont, nappi, 3400, 520), row, 0);
         if (count) {
             QLabel* l = makeLabel(count, card, 14);
             l->setMinimumWidth(ui::twips(900));
@@ -135,11 +122,9 @@ LandScreen::LandScreen(LandModel& model, PictureCache& pictures, QWidget* parent
     grid->addWidget(Metsita, row++, 0, Qt::AlignLeft);
     addLand("Command6", nullptr);
 
-    auto* Command1 = new PictureButton(QString(), this);
-    Command1->setObjectName(QStringLiteral("Command1"));
-    Command1->setFont(ui::gameFont(QStringLiteral("Times New Roman"), 12, true, true));
-    Command1->setPicture(nappi);
-    Command1->setMinimumSize(ui::twips(2200), ui::twips(600));
+    PictureButton* Command1 = ui::namedButton(
+        "Command1", this, ui::gameFont(QStringLiteral("Times New Roman"), 12, true, true), nappi,
+        2200, 600);
 
     auto* lower = new QHBoxLayout;
     lower->addWidget(card, 0, Qt::AlignTop);

@@ -55,4 +55,13 @@ std::string intText(std::int64_t v) {
     return std::to_string(v);
 }
 
+std::string numberText(double v) {
+    if (v == 0.0 || !std::isfinite(v)) return "0";
+    char buf[64];
+    const auto format = std::fabs(v) < 1e15 ? std::chars_format::fixed : std::chars_format::general;
+    auto [end, ec] = std::to_chars(buf, buf + sizeof buf, v, format);
+    if (ec != std::errc()) return "0";
+    return std::string(buf, end);
+}
+
 }  // namespace kontio

@@ -128,4 +128,10 @@ std::optional<double> parseNumber(std::string_view text);
 // Whole numbers in plain decimal.
 std::string intText(std::int64_t v);
 
+// Text of a computed number (a double) in the same form as floatText: the
+// shortest plain decimal that reads back as the same number ("1981.5", "2500").
+// Beyond a thousand million million the digits would mean nothing, and the
+// number is written with an exponent ("1e+300").
+std::string numberText(double v);
+
 }  // namespace kontio

@@ -32,8 +32,12 @@ QPixmap Screen::picture(std::string_view control) const {
 }
 
 void Screen::open() {
-    ui::showFullScreenWindow(this);
+    showWindow();
     prepare();
+}
+
+void Screen::showWindow() {
+    ui::showFullScreenWindow(this);
 }
 
 void Screen::paintEvent(QPaintEvent*) {

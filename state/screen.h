@@ -31,6 +31,9 @@ class Screen : public QWidget {
     virtual void refreshLabels() {}
 
     virtual void open();
+    // Puts the window on the screen: maximised over all of it, unless the
+    // window is a small one of its own.
+    virtual void showWindow();
 
   signals:
     // The screen was closed by its own button.

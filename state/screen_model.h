@@ -40,7 +40,8 @@ struct Control {
     bool checked = false;
     // Scroll bars: the value and its range.
     int value = 0, min = 0, max = 0;
-    // List boxes: the items and the chosen one (-1 for none).
+    // List boxes: the items and the chosen one (-1 for none). A picture box that
+    // the game draws on keeps its drawn lines here, one "x1 y1 x2 y2" each.
     std::vector<std::string> items;
     int selected = -1;
     // The picture shown, as the game names its file ("\Kuvat\Lehmä.jpg"); empty for none.

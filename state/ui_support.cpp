@@ -4,10 +4,13 @@
 #include <QApplication>
 #include <QGuiApplication>
 #include <QImageReader>
+#include <QLabel>
 #include <QPushButton>
 #include <QScreen>
 #include <QWidget>
 #include <algorithm>
+
+#include "state/picture_button.h"
 
 namespace kontio::ui {
 
@@ -86,6 +89,24 @@ void showFullScreenWindow(QWidget* w) {
     w->showMaximized();
     w->raise();
     w->activateWindow();
+}
+
+PictureButton* namedButton(const char* name, QWidget* parent, const QFont& font,
+                           const QPixmap& picture, double widthTwips, double heightTwips) {
+    auto* b = new PictureButton(QString(), parent);
+    b->setObjectName(QString::fromUtf8(name));
+    b->setFont(font);
+    b->setPicture(picture);
+    b->setMinimumSize(twips(widthTwips), twips(heightTwips));
+    return b;
+}
+
+QLabel* namedLabel(const char* name, QWidget* parent, const QFont& font, const QString& style) {
+    auto* l = new QLabel(parent);
+    l->setObjectName(QString::fromUtf8(name));
+    l->setFont(font);
+    l->setStyleSheet(style);
+    return l;
 }
 
 }  // namespace kontio::ui

@@ -12,6 +12,12 @@
 #include "state/host.h"
 #include "state/installation.h"
 
+class QLabel;
+
+namespace kontio {
+class PictureButton;
+}
+
 namespace kontio::ui {
 
 inline QString toQ(std::string_view s) {
@@ -48,5 +54,12 @@ void fillBackground(QWidget* w, const QColor& colour);
 
 // Gives a window the whole screen, even where no window manager maximises it.
 void showFullScreenWindow(QWidget* w);
+
+// A button over a picture, named as the control it shows, at least the given
+// size in twips.
+PictureButton* namedButton(const char* name, QWidget* parent, const QFont& font,
+                           const QPixmap& picture, double widthTwips, double heightTwips);
+// A label named as the control it shows, in its font and style sheet.
+QLabel* namedLabel(const char* name, QWidget* parent, const QFont& font, const QString& style);
 
 }  // namespace kontio::ui

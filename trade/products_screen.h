@@ -1,14 +1,28 @@
-// The products screen: selling goods and buying feed.
+// The products screen: the goods and their stocks, the trade panel and the
+// panel of automatic selling, drawn from the screen's model.
 #pragma once
 
-#include "state/screen.h"
+#include "state/model_screen.h"
+#include "trade/products_model.h"
+
+class QLabel;
 
 namespace kontio {
 
-class ProductsScreen final : public Screen {
+class ProductsScreen final : public ModelScreen {
     Q_OBJECT
   public:
-    explicit ProductsScreen(QWidget* parent = nullptr);
+    ProductsScreen(ProductsModel& model, PictureCache& pictures, QWidget* parent = nullptr);
+
+  protected:
+    // The mouse over the bare screen gives the heading back its plain text.
+    void mouseMoveEvent(QMouseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+  private:
+    ProductsModel& products_;
+    QLabel* total_ = nullptr;
+    QWidget* rule_ = nullptr;
 };
 
 }  // namespace kontio

@@ -29,9 +29,10 @@ class SavePanel : public testing::TempDir {
 
     fs::path data(const std::string& name) const { return dir / "Data" / name; }
 
-    // Shows the screen (its title strip is drawn at the first load) and opens the panel.
+    // Shows the screen (its title strip is drawn at the first load, the panel's
+    // background at every opening) and opens the panel.
     void openPanel() {
-        random.add(0.5);
+        random.add({0.5, 0.5});
         model.open();
         model.click("Command1");
     }
@@ -74,10 +75,11 @@ TEST_F(SavePanel, TheTitleStripIsDrawnAtTheFirstLoad) {
                                                             {0.99, "\\kuvat\\otsikko3.jpg"}};
     for (const auto& [draw, picture] : cases) {
         SituationModel fresh{game};
-        random.add(draw);
+        random.add({draw, 0.5});
         fresh.open();
         fresh.close();
-        fresh.open();  // loaded once: no second draw
+        random.add(0.5);  // loaded once: only the panel's background is drawn again
+        fresh.open();
         EXPECT_EQ(fresh.ots.picture, picture);
     }
 }

@@ -145,6 +145,13 @@ class AnimalsScreenTest : public WindowsTest {
         QCOMPARE(state().stock[Product::Turkki].get(), 2);
     }
 
+    void theCountsTheDayWritesReachTheWindow() {
+        Screen* animals = openAnimals();
+        state().animals.pigs = 3;
+        app_->game().host.showAnimalCounts();
+        QCOMPARE(label(animals, "sikaz"), QStringLiteral("3"));
+    }
+
     void takaisinClosesTheScreenAndTheNextOpeningHidesThePanel() {
         Screen* animals = openAnimals();
         click(animals, "Image2");

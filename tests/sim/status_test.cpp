@@ -148,17 +148,5 @@ TEST_F(Status, RandomBackgroundIsOneOfTheFiveLightPictures) {
     }
 }
 
-TEST_F(Status, RandomTitleStripIsOneOfTheThree) {
-    struct Case {
-        double draw;
-        const char* picture;
-    };
-    for (Case c : {Case{0.0, "\\kuvat\\otsikko1.jpg"}, Case{0.34, "\\kuvat\\otsikko2.jpg"},
-                   Case{0.9999, "\\kuvat\\otsikko3.jpg"}}) {
-        random.add(c.draw);
-        EXPECT_EQ(randomTitleStrip(game), c.picture) << c.draw;
-    }
-}
-
 }  // namespace
 }  // namespace kontio

@@ -30,8 +30,16 @@ TEST(Rounding, CIntRoundsHalfToEven) {
         double in;
         int out;
     };
-    for (Case c : {Case{0.5, 0}, {1.5, 2}, {2.5, 2}, {-0.5, 0}, {-1.5, -2}, {-2.5, -2},
-                   {1.49, 1}, {1.51, 2}, {32767.4, 32767}, {-32768.0, -32768}}) {
+    for (Case c : {Case{0.5, 0},
+                   {1.5, 2},
+                   {2.5, 2},
+                   {-0.5, 0},
+                   {-1.5, -2},
+                   {-2.5, -2},
+                   {1.49, 1},
+                   {1.51, 2},
+                   {32767.4, 32767},
+                   {-32768.0, -32768}}) {
         EXPECT_EQ(CInt(c.in), c.out) << c.in;
     }
 }
@@ -97,6 +105,22 @@ TEST(FloatText, PlainDecimalThatReadsBackAsTheSameFloat) {
         EXPECT_EQ(static_cast<float>(*back), v) << floatText(v);
         EXPECT_EQ(floatText(v).find('e'), std::string::npos);
     }
+}
+
+TEST(NumberText, ComputedNumbersInTheSameFormAsFloats) {
+    struct Case {
+        double v;
+        const char* text;
+    };
+    for (Case c : {Case{1981.5, "1981.5"},
+                   {2500, "2500"},
+                   {500.25, "500.25"},
+                   {-300, "-300"},
+                   {-0.0, "0"},
+                   {100000000, "100000000"},
+                   {123456789012345, "123456789012345"},
+                   {1e300, "1e+300"}})
+        EXPECT_EQ(numberText(c.v), c.text) << c.v;
 }
 
 TEST(FloatText, ReadingAcceptsSpacesAndRefusesText) {

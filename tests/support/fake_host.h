@@ -20,6 +20,10 @@ struct Question {
     bool answer;
 };
 
+struct TextPrompt {
+    std::string prompt, title, defaultText;
+};
+
 class FakeHost final : public Host {
 public:
     // Answers for Yes/No questions, in order; when none are left, Yes.
@@ -31,6 +35,7 @@ public:
 
     std::vector<std::string> messages;
     std::vector<Question> questions;
+    std::vector<TextPrompt> prompts;
     std::vector<std::string> notices;
     bool noticesVisible = false;
     int noticesSelected = 0;
@@ -44,8 +49,13 @@ public:
     bool mainEnabled = true;
     int statusRefreshes = 0, animalCountWrites = 0, cashSignRefreshes = 0, retirements = 0;
     bool endingStarted = false, ended = false;
+    // What the player was shown and when, one line per call, for tests of order.
+    std::vector<std::string> log;
 
-    void message(std::string_view text) override { messages.emplace_back(text); }
+    void message(std::string_view text) override {
+        messages.emplace_back(text);
+        log.push_back("message " + std::string(text));
+    }
     bool askYesNo(std::string_view title, std::string_view text, Icon icon) override {
         bool a = true;
         if (!answers.empty()) {
@@ -53,33 +63,53 @@ public:
             answers.pop_front();
         }
         questions.push_back({std::string(title), std::string(text), icon, a});
+        log.push_back("question " + std::string(title));
         return a;
     }
-    std::string askText(std::string_view, std::string_view, std::string_view def) override {
+    std::string askText(std::string_view prompt, std::string_view title,
+                        std::string_view def) override {
+        prompts.push_back({std::string(prompt), std::string(title), std::string(def)});
         if (texts.empty()) return std::string(def);
         std::string t = texts.front();
         texts.pop_front();
         return t;
     }
-    void postNotice(std::string_view text) override { notices.emplace_back(text); }
-    void setNoticesVisible(bool v) override { noticesVisible = v; }
-    void clearNotices() override { notices.clear(); }
-    void selectLastNotice() override { ++noticesSelected; }
+    void postNotice(std::string_view text) override {
+        notices.emplace_back(text);
+        log.push_back("notice " + std::string(text));
+    }
+    void setNoticesVisible(bool v) override {
+        noticesVisible = v;
+        log.emplace_back(v ? "show notices" : "hide notices");
+    }
+    void clearNotices() override {
+        notices.clear();
+        log.emplace_back("clear notices");
+    }
+    void selectLastNotice() override {
+        ++noticesSelected;
+        log.emplace_back("select last notice");
+    }
     void showEvent(std::string_view picture, std::string_view text) override {
         eventVisible = true;
         eventPicture = picture;
         eventText = text;
         eventTexts.emplace_back(text);
+        log.push_back("event " + std::string(picture));
     }
     void setEventText(std::string_view text) override {
         eventText = text;
         eventTexts.emplace_back(text);
     }
-    void hideEvent() override { eventVisible = false; }
+    void hideEvent() override {
+        eventVisible = false;
+        log.emplace_back("hide event");
+    }
     void showReport(std::string_view caption, const std::vector<std::string>& lines) override {
         reportVisible = true;
         reportCaption = caption;
         reportLines = lines;
+        log.push_back("report " + std::string(caption));
     }
     bool reportShown() const override { return reportVisible; }
     void hideReport() override { reportVisible = false; }
@@ -89,10 +119,16 @@ public:
         return true;
     }
     void setMainWindowEnabled(bool e) override { mainEnabled = e; }
-    void refreshStatus() override { ++statusRefreshes; }
+    void refreshStatus() override {
+        ++statusRefreshes;
+        log.emplace_back("status");
+    }
     void showAnimalCounts() override { ++animalCountWrites; }
     void refreshCashSign() override { ++cashSignRefreshes; }
-    void retire() override { ++retirements; }
+    void retire() override {
+        ++retirements;
+        log.emplace_back("retire");
+    }
     void startEndingProgram() override { endingStarted = true; }
     void endProgram() override {
         ended = true;

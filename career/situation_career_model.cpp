@@ -1,0 +1,47 @@
+// The situation screen's summary, retirement and life story.
+#include "career/situation_career_model.h"
+
+#include "career/life_story.h"
+#include "career/status.h"
+#include "career/topten_model.h"
+#include "sim/navigation.h"
+#include "state/game.h"
+
+namespace kontio {
+
+SituationCareerModel::SituationCareerModel(Game& game) : ScreenModel(game, "Tilanne") {}
+
+void SituationCareerModel::showStatus() {
+    visible = true;
+    // The open/save panel gets a fresh light background each time.
+    const std::string panelPicture = randomBackground(game);
+    if (Control* panel = find("akkuna")) panel->picture = panelPicture;
+    Lines.items.clear();
+    const FarmWorth worth = farmWorth(game.state);
+    computeScore(game.state, worth);
+    Lines.items = statusSummary(worth, game.state.score);
+}
+
+void SituationCareerModel::LoppuJuttu() {
+    if (storyShown()) return;
+    if (game.state.gameMode == modes::Vapaa &&
+        !game.host.askYesNo(kRetireTitle, kRetireQuestion, Icon::Question))
+        return;
+    Tarina.visible = true;
+    Lines.items.clear();
+    TarinaLines.items = lifeStory(game.state);
+}
+
+void SituationCareerModel::retireFromGoal() {
+    ensureLoaded();
+    visible = true;
+    if (storyShown()) return;
+    computeScore(game.state, farmWorth(game.state));
+    LoppuJuttu();
+}
+
+void SituationCareerModel::closeStory() {
+    dynamic_cast<ToptenModel&>(screens().at("Topten")).enterTopTen();
+}
+
+}  // namespace kontio

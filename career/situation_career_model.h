@@ -1,0 +1,42 @@
+// The situation screen's career side: the summary of the farm's worth printed
+// when the screen opens, retiring with "Jää eläkkeelle", and the life story
+// panel whose "Sulje" leads to the top-ten table. The screen's open/save panel
+// and its own "Sulje" build on this (career/situation_model.h).
+#pragma once
+
+#include "state/screen_model.h"
+
+namespace kontio {
+
+class SituationCareerModel : public ScreenModel {
+  public:
+    explicit SituationCareerModel(Game& game);
+
+    // The lines printed on the window itself (the summary), from the top.
+    Control& Lines = list("Lines");
+    Control& Command4 = button("Command4", "Jää eläkkeelle", [this] { LoppuJuttu(); });
+    // The story panel, and the lines printed on it.
+    Control& Tarina = picture("Tarina").hidden();
+    Control& TarinaLines = list("TarinaLines").in("Tarina");
+    Control& Command7 = button("Command7", "Sulje", [this] { closeStory(); }).in("Tarina");
+
+    // The main window's "Tilanne": shows the screen, then prints the summary
+    // and works out the score.
+    void showStatus();
+    // Retires the player: asks first in the free career, then prints the life
+    // story. Once the story shows, a second press does nothing.
+    void LoppuJuttu();
+    // The million reached: the screen shows without its summary, the score is
+    // worked out for the story to judge, and the player retires.
+    void retireFromGoal();
+
+    // Whether the life story shows; the screen's other buttons then do nothing.
+    bool storyShown() const { return Tarina.visible; }
+
+  protected:
+    void prepare() override { showStatus(); }
+    // The story's "Sulje": on to the top-ten table.
+    void closeStory();
+};
+
+}  // namespace kontio

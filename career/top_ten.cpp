@@ -1,0 +1,126 @@
+// The three top-ten tables.
+#include "career/top_ten.h"
+
+#include <cmath>
+#include <utility>
+
+#include "state/codec.h"
+#include "state/fault.h"
+
+namespace kontio {
+namespace {
+
+constexpr std::array<std::string_view, kTopTenPlaces> kFreshNames{
+    "Eero Ahola", "Aino Mäkelä", "Veikko Niemi", "Helmi Laine",   "Toivo Koski",
+    "Lempi Salo", "Väinö Rinne", "Saima Lehto",  "Onni Heikkilä", "Martta Järvi"};
+
+// A value of a stored table, taken as its whole part; empty when it is no number.
+std::optional<double> storedValue(std::string_view text) {
+    const auto v = parseNumber(text);
+    if (!v) return std::nullopt;
+    return std::floor(*v);
+}
+
+}  // namespace
+
+const TopTenKind* topTenOf(std::string_view mode) {
+    for (const TopTenKind& k : kTopTenKinds)
+        if (k.mode == mode) return &k;
+    return nullptr;
+}
+
+TopTenTable freshTopTen(const TopTenKind& kind) {
+    // Scores a good career can beat, and a million reached within a few years.
+    static constexpr std::array<int, kTopTenPlaces> kFree{400000, 300000, 200000, 150000, 100000,
+                                                          75000,  50000,  30000,  20000,  10000};
+    static constexpr std::array<int, kTopTenPlaces> kTenYears{
+        300000, 200000, 150000, 100000, 75000, 50000, 40000, 30000, 20000, 10000};
+    static constexpr std::array<int, kTopTenPlaces> kMillion{2500, 2800, 3100, 3400, 3700,
+                                                             4000, 4300, 4600, 4900, 5200};
+    const auto& values = kind.mode == modes::Miljoona         ? kMillion
+                         : kind.mode == modes::KymmenenVuotta ? kTenYears
+                                                              : kFree;
+    TopTenTable t;
+    for (int i = 0; i < kTopTenPlaces; ++i) {
+        t.names[i] = kFreshNames[i];
+        t.values[i] = intText(values[i]);
+    }
+    return t;
+}
+
+std::vector<std::string> tableLines(const TopTenTable& t) {
+    std::vector<std::string> lines(t.names.begin(), t.names.end());
+    lines.insert(lines.end(), t.values.begin(), t.values.end());
+    return lines;
+}
+
+std::optional<TopTenTable> tableFromLines(const std::vector<std::string>& lines) {
+    if (lines.size() < 2 * kTopTenPlaces) return std::nullopt;
+    TopTenTable t;
+    for (int i = 0; i < kTopTenPlaces; ++i) {
+        t.names[i] = lines[i];
+        t.values[i] = lines[kTopTenPlaces + i];
+        if (!storedValue(t.values[i])) return std::nullopt;
+    }
+    return t;
+}
+
+std::optional<TopTenTable> readTopTen(const Installation& install, const TopTenKind& kind) {
+    try {
+        const auto lines = readScrambledLines(install.resolve(kind.file));
+        if (!lines) return std::nullopt;
+        return tableFromLines(*lines);
+    } catch (const Fault&) {
+        // A code below the shift: not a table the game wrote.
+        return std::nullopt;
+    }
+}
+
+bool writeTopTen(const Installation& install, const TopTenKind& kind, const TopTenTable& table) {
+    std::error_code ec;
+    std::filesystem::create_directories(install.dataDir(), ec);
+    return writeScrambledLines(install.resolve(kind.file), tableLines(table));
+}
+
+bool ensureTopTenTables(const Installation& install) {
+    bool ok = true;
+    for (const TopTenKind& k : kTopTenKinds)
+        if (!readTopTen(install, k)) ok = writeTopTen(install, k, freshTopTen(k)) && ok;
+    return ok;
+}
+
+double millionDayValue(int year, int month, int day) {
+    return 1980.0 - (365.0 * (1980.0 - year) + 30.0 * month + day);
+}
+
+double careerValue(const GameState& s, const TopTenKind& kind) {
+    if (kind.mode == modes::Miljoona) return millionDayValue(s.year, s.month, s.day);
+    return std::floor(static_cast<double>(s.score));
+}
+
+std::string careerValueText(double value, const TopTenKind& kind) {
+    if (kind.mode == modes::Miljoona) return intText(static_cast<std::int64_t>(value));
+    return floatText(static_cast<float>(value));
+}
+
+int findPlace(const TopTenTable& t, double v, bool lowerIsBetter) {
+    for (int q = 0; q < kTopTenPlaces; ++q) {
+        // A value that cannot be read counts as beaten.
+        const auto stored = storedValue(t.values[q]);
+        if (!stored) return q + 1;
+        if (lowerIsBetter ? v < *stored : v > *stored) return q + 1;
+    }
+    return 0;
+}
+
+void insertEntry(TopTenTable& t, int place, std::string name, std::string value) {
+    if (place < 1 || place > kTopTenPlaces) return;
+    for (int i = kTopTenPlaces - 1; i >= place; --i) {
+        t.names[i] = std::move(t.names[i - 1]);
+        t.values[i] = std::move(t.values[i - 1]);
+    }
+    t.names[place - 1] = std::move(name);
+    t.values[place - 1] = std::move(value);
+}
+
+}  // namespace kontio

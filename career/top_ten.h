@@ -1,0 +1,89 @@
+// The three top-ten tables: which file and caption belong to each game mode,
+// what a career is worth in it, where it places, and the files themselves.
+#pragma once
+
+#include <array>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "state/game_state.h"
+#include "state/installation.h"
+
+namespace kontio {
+
+inline constexpr int kTopTenPlaces = 10;
+
+struct TopTenKind {
+    std::string_view mode;
+    std::string_view file;
+    std::string_view caption;
+    // The million is best reached soonest; the other tables rank the score.
+    bool lowerIsBetter;
+};
+
+inline constexpr std::array<TopTenKind, 3> kTopTenKinds{{
+    {modes::Vapaa, "Data\\Topten.dat", "Vapaan uran parhaat 10 maajussia", false},
+    {modes::Miljoona, "Data\\Topmilj.dat", "Nopeiten miljoonan keränneiden top 10", true},
+    {modes::KymmenenVuotta, "Data\\Top10v.dat", "Eniten 10 vuodessa tienanneiden top 10", false},
+}};
+
+inline constexpr std::string_view kTopTenDesignCaption = "Parhaiden maajussien taulu";
+inline constexpr std::string_view kTopTenPicture = "\\Kuvat\\OhraPelto2.jpg";
+inline constexpr std::string_view kEmptyModeMessage =
+    "Nyt on jotain kummaa tapahtunut. Pelimode on tyhjä eikä ole tallenntunut. Pelimoodi on nyt "
+    "muutettu normaaliksi vapaa ura moodiksi";
+inline constexpr std::string_view kNoPlaceMessage = "Harmi, et päässyt TopTen listalle";
+inline constexpr std::string_view kNamePrompt =
+    "Onneksi olkoon, pääsit Top 10 joukkoon. Kirjoita nimesi";
+inline constexpr std::string_view kNameTitle = "Top 10 Farmari";
+inline constexpr std::string_view kTableRenewedMessage =
+    "Top 10 -lista puuttui tai oli vioittunut, joten tilalle aloitettiin uusi lista.";
+inline constexpr std::string_view kTableNotWrittenMessage =
+    "Top 10 -listaa ei voitu tallentaa. Edellinen lista jäi ennalleen.";
+
+// The table of a game mode; none for a mode the game does not know.
+const TopTenKind* topTenOf(std::string_view gameMode);
+
+// Places 1 to 10, best first: the names and the values as decimal text.
+struct TopTenTable {
+    std::array<std::string, kTopTenPlaces> names;
+    std::array<std::string, kTopTenPlaces> values;
+
+    bool operator==(const TopTenTable&) const = default;
+};
+
+// The table a fresh installation starts with.
+TopTenTable freshTopTen(const TopTenKind& kind);
+
+// The 20 lines of a table file: the ten names, then the ten values.
+std::vector<std::string> tableLines(const TopTenTable& table);
+// A table from the lines of its file. Empty when it is short (fewer than 20
+// lines) or a value is not a number.
+std::optional<TopTenTable> tableFromLines(const std::vector<std::string>& lines);
+
+// Reads a mode's table; empty when the file is missing or damaged.
+std::optional<TopTenTable> readTopTen(const Installation& install, const TopTenKind& kind);
+// Writes a mode's table in place of the old one; false when it could not.
+bool writeTopTen(const Installation& install, const TopTenKind& kind, const TopTenTable& table);
+// Writes a fresh table for each mode whose file is missing or damaged and
+// leaves the good ones alone. Returns false when one could not be written.
+bool ensureTopTenTables(const Installation& install);
+
+// How soon a million was reached, from the date of retirement (less is sooner).
+double millionDayValue(int year, int month, int day);
+// What the career is worth in its table: the million's day value, or the
+// whole part of the score.
+double careerValue(const GameState& s, const TopTenKind& kind);
+// That value as the table writes it.
+std::string careerValueText(double value, const TopTenKind& kind);
+
+// The place 1 to 10 a value takes, or 0 when it beats none of the ten. A value
+// equal to an entry's goes below it, so earlier careers keep their places.
+int findPlace(const TopTenTable& table, double value, bool lowerIsBetter);
+// Puts an entry at a place 1 to 10: the entries from there on move one place
+// down and the tenth drops out.
+void insertEntry(TopTenTable& table, int place, std::string name, std::string value);
+
+}  // namespace kontio

@@ -1,0 +1,86 @@
+// The top-ten window.
+#include "career/topten_model.h"
+
+#include "state/codec.h"
+#include "state/game.h"
+
+namespace kontio {
+
+ToptenModel::ToptenModel(Game& game) : ScreenModel(game, "Topten") {
+    caption = kTopTenDesignCaption;
+    for (int i = 0; i < kTopTenPlaces; ++i) {
+        const std::string place = intText(i + 1);
+        placeLabels[i] = &label("Label" + place, place);
+        names[i] = &label("n" + place, "Testi");
+        values[i] = &label("p" + place, intText(100 - 10 * i));
+    }
+}
+
+TopTenTable ToptenModel::shownTable() const {
+    TopTenTable t;
+    for (int i = 0; i < kTopTenPlaces; ++i) {
+        t.names[i] = names[i]->text;
+        t.values[i] = values[i]->text;
+    }
+    return t;
+}
+
+void ToptenModel::show(const TopTenTable& t) {
+    for (int i = 0; i < kTopTenPlaces; ++i) {
+        names[i]->text = t.names[i];
+        values[i]->text = t.values[i];
+    }
+}
+
+void ToptenModel::enterTopTen() {
+    ScreenModel& situation = screens().at("Tilanne");
+    situation.at("Tarina").visible = false;
+    ensureLoaded();
+    visible = true;
+    situation.enabled = false;
+
+    GameState& s = game.state;
+    kind_ = topTenOf(s.gameMode);
+    if (kind_) caption = kind_->caption;
+    background = kTopTenPicture;
+    // A mode that is empty (or that the game does not know) has no table:
+    // the career is taken as a free one.
+    if (!kind_) {
+        game.host.message(kEmptyModeMessage);
+        s.gameMode = std::string(modes::Vapaa);
+        kind_ = topTenOf(modes::Vapaa);
+    }
+
+    auto table = readTopTen(game.install, *kind_);
+    if (!table) {
+        game.host.message(kTableRenewedMessage);
+        table = freshTopTen(*kind_);
+    }
+    show(*table);
+
+    const double v = careerValue(s, *kind_);
+    p0.value = findPlace(*table, v, kind_->lowerIsBetter);
+    if (p0.value == 0) {
+        game.host.message(kNoPlaceMessage);
+        return;
+    }
+
+    // Cancelling the entry gives an empty name; a character the table cannot
+    // store becomes "?", as in saved games.
+    n0.text =
+        fromCp1252(toStorableCp1252(game.host.askText(kNamePrompt, kNameTitle, s.playerName)));
+    p0.text = careerValueText(v, *kind_);
+    Text1.text = n0.text;
+    insertEntry(*table, p0.value, Text1.text, p0.text);
+    show(*table);
+}
+
+void ToptenModel::closeTopTen() {
+    const TopTenKind* kind = kind_ ? kind_ : topTenOf(game.state.gameMode);
+    if (kind && !writeTopTen(game.install, *kind, shownTable()))
+        game.host.message(kTableNotWrittenMessage);
+    game.host.startEndingProgram();
+    game.host.endProgram();
+}
+
+}  // namespace kontio

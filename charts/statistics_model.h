@@ -1,0 +1,81 @@
+// The statistics screen Käyrät as the player sees it: the chart buttons, the
+// chart with its title and scale labels, the dates under it, and the six
+// history lists that the month end fills.
+#pragma once
+
+#include <optional>
+
+#include "charts/history.h"
+#include "state/screen_model.h"
+
+namespace kontio {
+
+class StatisticsModel final : public ScreenModel {
+  public:
+    explicit StatisticsModel(Game& game);
+
+    Control& Label1 = label("Label1", "Statistiikka");
+    Control& ots = picture("ots");
+    Control& Otsikko =
+        label("Otsikko", "Otsikko mitä tuotetta:").withTip("Kyseisen ominaisuuden statistiikka");
+    Control& vasen = picture("vasen");
+    Control& Maximi =
+        label("Maximi", "Maximi").in("vasen").withTip("Kyseisen ominaisuuden korkein arvo");
+    Control& Puoli =
+        label("Puoli", "Puoliväli").in("vasen").withTip("Kyseisen ominaisuuden keskiarvo");
+    Control& Minimi =
+        label("Minimi", "Minini").in("vasen").withTip("Kyseisen ominaisuuden alhaisin arvo");
+    // The chart area. Its items are the lines of the trace, one
+    // "x1 y1 x2 y2" per line in the chart area's pixels, for players without
+    // a window; lines() gives them as numbers.
+    Control& Taulu = picture("Taulu");
+    Control& ala = picture("ala");
+    Control& aika1 = label("aika1", "1980").in("ala").withTip("Vuosi jolloin aloitit pelin");
+    Control& aika2 = label("aika2", "Aikaväli").in("ala").withTip("Puoliväli ajankulussa");
+    Control& aika3 = label("aika3", "Nykyhetki").in("ala").withTip("Tämänhetkinen päivämäärä");
+    Control& Command4 = chartButton("Brutto Liikevaihto", "Tulot ilman maksuja", History::LV);
+    Control& Command5 = chartButton(
+        "Netto Liikevaihto", "Tulot joista on maksettu palkat ja muut laskut", History::Netto);
+    Control& Command6 = chartButton("   Raha   tilanne  ", "Rahatilanteesi", History::Rahatila);
+    Control& Command1 = chartButton(
+        "Palkka maksut", "Kuinka paljon rahaa kuluu palkkojen maksamiseen", History::YHTPalkat);
+    Control& Command3 = chartButton("Kaikki eläimet", "Eläinten määrä", History::Elaimia);
+    Control& Command7 =
+        chartButton("kaikki rakennukset", "Rakennusten yhteis neliöt", History::Rakennuksia);
+    Control& Command2 = button("Command2", "Sulje", [this] { closeStatistics(); });
+    // The history lists, hidden: the month end appends to them and saving
+    // writes them. They follow the game's history.
+    Control& LV = historyList(History::LV);
+    Control& Netto = historyList(History::Netto);
+    Control& Rahatila = historyList(History::Rahatila);
+    Control& YHTPalkat = historyList(History::YHTPalkat);
+    Control& Elaimia = historyList(History::Elaimia);
+    Control& Rakennuksia = historyList(History::Rakennuksia);
+
+    // The chart a button draws: title, labels and trace (see drawChart).
+    void drawChart(History list);
+    // The trace of the chart drawn last, in the chart area's pixels
+    // (kChartWidth x kChartHeight); it stays until another chart is drawn.
+    const std::vector<ChartLine>& lines() const { return chart_.lines; }
+    // The list drawn last; none before the first chart.
+    std::optional<History> shown() const { return shown_; }
+
+    // The lists take the game's history (a month end, a game opened).
+    void mirrorHistory();
+    void refreshLabels() override { mirrorHistory(); }
+
+  protected:
+    void load() override;
+    void prepare() override;
+
+  private:
+    Control& chartButton(std::string caption, std::string tip, History list);
+    Control& historyList(History list);
+    void closeStatistics();
+    ScreenModel* mainWindow();
+
+    Chart chart_;
+    std::optional<History> shown_;
+};
+
+}  // namespace kontio

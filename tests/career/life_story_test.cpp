@@ -1,0 +1,286 @@
+// Retiring: the question, the life story's lines and tables by game mode, and
+// the retirement that the million brings by itself.
+#include <gtest/gtest.h>
+
+#include "career/life_story.h"
+#include "career/situation_model.h"
+#include "career/status.h"
+#include "tests/support/fixture.h"
+
+namespace kontio {
+namespace {
+
+using testing::setUpNewFarm;
+
+TEST(LifeStoryTables, VerdictOnTheGoalByModeScoreAndYear) {
+    struct Case {
+        std::string_view mode;
+        float score;
+        int year;
+        std::string_view verdict;
+    };
+    for (Case c : {
+             Case{modes::Vapaa, 49999, 1990, "et ehtinyt saavuttaa mitään tavoitteita."},
+             {modes::Vapaa, 50000, 1981, "  saavutit itsellesi pienehkön maatilan ja eläkkeen."},
+             {modes::Vapaa, 199999, 1981, "  saavutit itsellesi pienehkön maatilan ja eläkkeen."},
+             {modes::Vapaa, 200000, 1981,
+              "saavutit itsellesi valtavan omaisuuden sekä mukavan eläkerahaston."},
+             {modes::Miljoona, 0, 1984, "Ehdit kerätä miljoonan todella nopeasti kasaan!"},
+             {modes::Miljoona, 0, 1985, "Ehdit kerätä miljoonan keskiverto nopeudella."},
+             {modes::Miljoona, 0, 1989, "Ehdit kerätä miljoonan keskiverto nopeudella."},
+             {modes::Miljoona, 0, 1990, "Ehdit kerätä miljoonasi liian hitaasti."},
+             {modes::Miljoona, 0, 1991, "Ehdit kerätä miljoonasi liian hitaasti."},
+             {modes::KymmenenVuotta, 39999, 1990,
+              "Et saavuttanut 10 vuodessa aikaan paljoa mitään!"},
+             {modes::KymmenenVuotta, 40000, 1990,
+              "Ehdit 10 vuoden aikana saavuttaa itsellesi hyvän eläkkeen."},
+             {modes::KymmenenVuotta, 100000, 1990,
+              "Ehdit 10 vuoden aikana kerätä itsellesi valtavan omaisuuden!"},
+             {"", 100000, 1990, ""},
+         }) {
+        EXPECT_EQ(goalVerdict(c.mode, c.score, c.year), c.verdict) << c.mode << " " << c.score;
+    }
+}
+
+TEST(LifeStoryTables, MoneyWordByNetWorth) {
+    struct Case {
+        float worth;
+        std::string_view word;
+    };
+    for (Case c : {Case{-500, "vain"},
+                   {0, "vain"},
+                   {0.5f, "vaivaiset"},
+                   {10000, "vaivaiset"},
+                   {10000.5f, "sopivat"},
+                   {50000, "sopivat"},
+                   {100000, "mukavat"},
+                   {150000, "mahtavat"},
+                   {200000, "mahtavat"},
+                   {200001, "valtavat"}}) {
+        EXPECT_EQ(moneyWord(c.worth), c.word) << c.worth;
+    }
+}
+
+TEST(LifeStoryTables, LinesOnWhatTheFarmOwned) {
+    struct Case {
+        std::string (*line)(int);
+        int n;
+        std::string text;
+    };
+    const auto animals = [](int n) { return animalsLine(n); };
+    const auto workers = [](int n) { return workersLine(n); };
+    for (const Case& c : {
+             Case{animals, 0, "Et omista yhtään eläintä, joka on surkeasti!"},
+             {animals, 9, "Omistat vaivaiset 9 eläintä."},
+             {animals, 10, "Omistat kohtalaiset 10 eläintä."},
+             {animals, 50, "Omistat valtavat 50 eläintä, joka on suurtilallisen merkki."},
+             {buildingsLine, 0, "Et rakentanut tilallesi yhtään rakennusta!"},
+             {buildingsLine, 1, "Rakennutit tilallesi vain yhden rakennuksen."},
+             {buildingsLine, 5, "Rakennutit tilallesi vain 5 rakennusta."},
+             {buildingsLine, 6, "Rakennutit tilallesi 6 rakennusta."},
+             {buildingsLine, 8, "Rakennutit tilallesi 8 rakennusta."},
+             {buildingsLine, 9, "Rakennutit tilallesi valtavat 9 rakennusta!"},
+             {landLine, 0, "Et omistanut yhtään hehtaaria maata, joka on todella huonosti!"},
+             {landLine, 9, "Maata omistit vain vaivaiset 9 hehtaaria."},
+             {landLine, 10, "Omistit maata kohtalaiset 10 hehtaaria."},
+             {landLine, 49, "Omistit maata kohtalaiset 49 hehtaaria."},
+             {landLine, 50, "Omistit maata mukavat 50 hehtaaria."},
+             {landLine, 100, "Omistit maata mukavat 100 hehtaaria."},
+             {landLine, 101, "Omistit maata valtavat 101 hehtaaria, joka on hyvin!"},
+             {workers, 0, "Sinulla ei ole yhtään työntekijää."},
+             {workers, 9, "Sinulla on 9 alaista palkkalistoilla."},
+             {workers, 10, "Sinulla on 10 alaista palkkalistoilla, joka on hyvin."},
+         }) {
+        EXPECT_EQ(c.line(c.n), c.text) << c.n;
+    }
+}
+
+TEST(LifeStoryTables, ClosingJudgementByScore) {
+    struct Case {
+        float score;
+        std::string_view line;
+    };
+    for (Case c : {
+             Case{10000,
+                  "Loppujen lopuksi olit vain surkea maanviljelijä, jolla ei ole tulevaisuutta."},
+             {10000.5f, "Sinusta ei vain ole kunnon maanviljelijäksi."},
+             {50000, "Sinusta ei vain ole kunnon maanviljelijäksi."},
+             {100000, "Osaat maatilan hoidon, mutta et menesty taloudellisesti."},
+             {150000, "Olet ihan hyvä maanviljelijä, joka osaa myös menestyä taloudellisesti."},
+             {300000,
+              "Olet todella taitava maanviljelijä ja osaat ottaa taloudellisen hyödyn irti."},
+             {400000,
+              "Olet todella taitava maanviljelijä ja osaat ottaa taloudellisen hyödyn irti."},
+             {400001,
+              "Olet todella hyvä maanviljelijä joka osaa sijoituksilla tienata omaisuuden!"},
+         }) {
+        EXPECT_EQ(closingJudgement(c.score), c.line) << c.score;
+    }
+}
+
+class LifeStory : public testing::GameTest {
+  protected:
+    // A farm of 1987 worth 150000 in money, with some of everything.
+    void setUpRichFarm() {
+        s.year = 1987;
+        s.cash = 160000;
+        s.loanBalance = 20000;
+        s.depositBalance = 10000;
+        s.animals.cows = 12;
+        s.animals.hens = 30;
+        s.buildings.dairy = 1;
+        s.buildings.greenhouse = 1;
+        s.buildings.mill = 1;
+        s.buildings.sawmill = 1;
+        s.buildings.bakery = 1;
+        s.buildings.stable = 1;
+        s.fieldHectares = 30;
+        s.forestHectares = 12;
+        s.workerCount[WorkerType::Metsuri] = 3;
+        s.workerCount[WorkerType::Puutarhuri] = 1;
+        s.score = 300000;
+    }
+};
+
+TEST_F(LifeStory, StoryByGameMode) {
+    setUpRichFarm();
+    const std::vector<std::string> head{
+        "",
+        "         Sinun tarinasi:",
+        "",
+        "    Aloitit maatalous uran vuonna 1980 ja jäit",
+        "   eläkkeelle vuonna 1987. Tavoitteenasi oli ",
+    };
+    const std::vector<std::string> farm{
+        "Omistat kohtalaiset 42 eläintä.",
+        "Rakennutit tilallesi 6 rakennusta.",
+        "Omistit maata kohtalaiset 42 hehtaaria.",
+        "Sinulla on 4 alaista palkkalistoilla.",
+        "Olet todella taitava maanviljelijä ja osaat ottaa taloudellisen hyödyn irti.",
+        "",
+        "       Loppu.......",
+    };
+    const std::string money = "  Rahaa sinulle jäi kouraan mahtavat 150000 yhteensä.";
+    struct Case {
+        std::string_view mode;
+        std::vector<std::string> middle;
+    };
+    for (const Case& c : {
+             Case{modes::Vapaa,
+                  {"        Menestyä mahdollisimman hyvin maataloudessa.",
+                   "          ja näiden 7 vuoden",
+                   "  aikana saavutit itsellesi valtavan omaisuuden sekä mukavan eläkerahaston.",
+                   money}},
+             {modes::Miljoona,
+              {"        Kerätä mahdollisimman nopeasti miljoonan.", "          ja näiden 7 vuoden",
+               "  aikana Ehdit kerätä miljoonan keskiverto nopeudella."}},
+             {modes::KymmenenVuotta,
+              {"        Kerätä mahdollisimman paljon omaisuutta 10:ssä vuodessa.",
+               "          ja näiden 7 vuoden",
+               "  aikana Ehdit 10 vuoden aikana kerätä itsellesi valtavan omaisuuden!", money}},
+         }) {
+        s.gameMode = std::string(c.mode);
+        std::vector<std::string> want = head;
+        want.insert(want.end(), c.middle.begin(), c.middle.end());
+        want.insert(want.end(), farm.begin(), farm.end());
+        EXPECT_EQ(lifeStory(s), want) << c.mode;
+    }
+}
+
+TEST_F(LifeStory, AnEmptyFarmGetsTheFirstLineOfEveryTable) {
+    s.cash = 0;
+    s.score = -10000;
+    const auto story = lifeStory(s);
+    ASSERT_EQ(story.size(), 16u);
+    EXPECT_EQ(story[8], "  Rahaa sinulle jäi kouraan vain 0 yhteensä.");
+    EXPECT_EQ(story[9], animalsLine(0));
+    EXPECT_EQ(story[10], buildingsLine(0));
+    EXPECT_EQ(story[11], landLine(0));
+    EXPECT_EQ(story[12], workersLine(0));
+    EXPECT_EQ(story[13], closingJudgement(0));
+}
+
+class Retirement : public testing::GameTest {
+  protected:
+    Retirement() { screens.add(tilanne); }
+    // The main window's "Tilanne": the screen (its title strip drawn at the
+    // first load) and its summary.
+    void openSituation() {
+        if (!tilanne.loaded()) random.add(0.5);
+        random.add(0.5);
+        tilanne.open();
+    }
+    SituationModel tilanne{game};
+    ScreenModels screens;
+};
+
+TEST_F(Retirement, FreeCareerAsksFirstAndNoKeepsTheGameGoing) {
+    openSituation();
+    host.answers = {false};
+    tilanne.click("Command4");
+    ASSERT_EQ(host.questions.size(), 1u);
+    EXPECT_EQ(host.questions[0].title, "Siirry eläkkeelle");
+    EXPECT_EQ(host.questions[0].text, "Oletko varma että haluat siirtyä eläkkeelle?");
+    EXPECT_FALSE(tilanne.Tarina.visible);
+    EXPECT_EQ(tilanne.Lines.items.size(), 10u);
+    // The screen still closes with its "Sulje".
+    tilanne.click("Command3");
+    EXPECT_FALSE(tilanne.visible);
+}
+
+TEST_F(Retirement, StoryReplacesTheSummaryAndPrintsOnceInEveryMode) {
+    for (std::string_view mode : {modes::Vapaa, modes::Miljoona, modes::KymmenenVuotta}) {
+        setUpNewFarm(s);
+        s.gameMode = std::string(mode);
+        host.questions.clear();
+        tilanne.Tarina.visible = false;
+        openSituation();
+        tilanne.click("Command4");
+        EXPECT_EQ(host.questions.size(), mode == modes::Vapaa ? 1u : 0u) << mode;
+        EXPECT_TRUE(tilanne.Tarina.visible) << mode;
+        EXPECT_TRUE(tilanne.Lines.items.empty()) << mode;
+        EXPECT_EQ(tilanne.TarinaLines.items, lifeStory(s)) << mode;
+
+        // A second press neither asks nor prints the story again.
+        tilanne.click("Command4");
+        EXPECT_EQ(host.questions.size(), mode == modes::Vapaa ? 1u : 0u) << mode;
+        EXPECT_EQ(tilanne.TarinaLines.items, lifeStory(s)) << mode;
+        // While the story shows, the screen's "Sulje" does nothing.
+        tilanne.click("Command3");
+        EXPECT_TRUE(tilanne.visible) << mode;
+    }
+}
+
+TEST_F(Retirement, StoryJudgesTheScoreOfTheLastSummary) {
+    s.animals.horses = 10;  // 70000
+    openSituation();
+    s.animals.horses = 0;  // sold after the summary was printed
+    tilanne.click("Command4");
+    EXPECT_EQ(tilanne.TarinaLines.items[13], closingJudgement(70000));
+    EXPECT_EQ(tilanne.TarinaLines.items[9], animalsLine(0));
+}
+
+TEST_F(Retirement, MillionRetiresWithTheScoreWorkedOutAndNoSummary) {
+    s.gameMode = std::string(modes::Miljoona);
+    s.cash = 1000001;
+    s.animals.cows = 10;
+    s.score = 0;      // the summary was never opened
+    random.add(0.5);  // the title strip of the first load, and nothing else
+    tilanne.retireFromGoal();
+    EXPECT_TRUE(tilanne.visible);
+    EXPECT_FLOAT_EQ(s.score, 1040001);
+    EXPECT_TRUE(tilanne.Lines.items.empty());
+    EXPECT_TRUE(host.questions.empty());
+    ASSERT_TRUE(tilanne.Tarina.visible);
+    EXPECT_EQ(tilanne.TarinaLines.items[12], closingJudgement(1040001));  // no money line
+
+    // Every later day above the million leaves the story as it is.
+    const auto story = tilanne.TarinaLines.items;
+    s.cash = 2000000;
+    tilanne.retireFromGoal();
+    EXPECT_EQ(tilanne.TarinaLines.items, story);
+    EXPECT_FLOAT_EQ(s.score, 1040001);
+}
+
+}  // namespace
+}  // namespace kontio

@@ -1,0 +1,396 @@
+// The top-ten tables: the place a career takes, the name it enters with, the
+// files of the three modes, and the end of the game.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
+#include "career/situation_career_model.h"
+#include "career/top_ten.h"
+#include "career/topten_model.h"
+#include "state/codec.h"
+#include "tests/support/fixture.h"
+
+namespace kontio {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::ProgramEnded;
+using testing::setUpNewFarm;
+
+const TopTenKind& kindOf(std::string_view mode) {
+    return *topTenOf(mode);
+}
+
+// Entries "A" to "J" with the given values, best first.
+TopTenTable tableOf(std::array<int, kTopTenPlaces> values) {
+    TopTenTable t;
+    for (int i = 0; i < kTopTenPlaces; ++i) {
+        t.names[i] = std::string(1, static_cast<char>('A' + i));
+        t.values[i] = intText(values[i]);
+    }
+    return t;
+}
+
+constexpr std::array<int, kTopTenPlaces> kDescending{100, 90, 80, 70, 60, 50, 40, 30, 20, 10};
+constexpr std::array<int, kTopTenPlaces> kAscending{100, 200, 300, 400, 500,
+                                                    600, 700, 800, 900, 1000};
+
+std::string fileBytes(const fs::path& f) {
+    std::ifstream in(f, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+fs::path freshDir() {
+    const fs::path dir =
+        fs::temp_directory_path() /
+        ("kontio-topten-" +
+         std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+    fs::remove_all(dir);
+    fs::create_directories(dir / "Data");
+    return dir;
+}
+
+TEST(TopTenPlace, ValueTakesThePlaceOfTheFirstEntryItBeats) {
+    struct Case {
+        const char* table;
+        bool lowerIsBetter;
+        double value;
+        int place;
+    };
+    for (Case c : {
+             Case{"100..10", false, 95, 2},
+             {"100..10", false, 101, 1},
+             {"100..10", false, 15, 10},
+             {"100..10", false, 5, 0},
+             // A tie goes below the equal entry.
+             {"100..10", false, 100, 2},
+             {"100..10", false, 50, 7},
+             {"100..10", false, 10, 0},
+             {"100..1000", true, 150, 2},
+             {"100..1000", true, 99, 1},
+             {"100..1000", true, 100, 2},
+             {"100..1000", true, 1000, 0},
+             {"100..1000", true, 1001, 0},
+         }) {
+        const TopTenTable t = tableOf(c.lowerIsBetter ? kAscending : kDescending);
+        EXPECT_EQ(findPlace(t, c.value, c.lowerIsBetter), c.place) << c.table << " " << c.value;
+    }
+}
+
+TEST(TopTenPlace, InsertionMovesTheRestDownAndDropsTheTenth) {
+    TopTenTable t = tableOf(kDescending);
+    insertEntry(t, 2, "Uusi", "95");
+    EXPECT_EQ(t.names,
+              (std::array<std::string, 10>{"A", "Uusi", "B", "C", "D", "E", "F", "G", "H", "I"}));
+    EXPECT_EQ(t.values, (std::array<std::string, 10>{"100", "95", "90", "80", "70", "60", "50",
+                                                     "40", "30", "20"}));
+
+    t = tableOf(kDescending);
+    insertEntry(t, 10, "Uusi", "15");
+    EXPECT_EQ(t.names[8], "I");
+    EXPECT_EQ(t.names[9], "Uusi");
+    EXPECT_EQ(t.values[9], "15");
+}
+
+TEST(TopTenPlace, MillionIsValuedByTheDayItWasReached) {
+    struct Case {
+        int year, month, day;
+        double value;
+    };
+    for (Case c :
+         {Case{1980, 6, 1, 1799}, {1980, 7, 1, 1769}, {1981, 6, 1, 2164}, {1980, 6, 2, 1798}}) {
+        EXPECT_EQ(millionDayValue(c.year, c.month, c.day), c.value) << c.year << "-" << c.month;
+    }
+}
+
+TEST(TopTenFile, TableIsTwentyShiftedLinesNamesFirst) {
+    const fs::path dir = freshDir();
+    TopTenTable t = tableOf(kDescending);
+    t.names[0] = "Mäkelä";
+    ASSERT_TRUE(writeTopTen(Installation(dir), kindOf(modes::Vapaa), t));
+    const std::string bytes = fileBytes(dir / "Data" / "Topten.dat");
+    // 'M' 0x4D and 'ä' 0xE4 three higher; then "B", and the values from "100" ('1' 0x31).
+    EXPECT_EQ(bytes.substr(0, 11), "P\xe7nho\xe7\r\nE\r\n");
+    EXPECT_EQ(bytes.substr(bytes.find("43\r\n")), "43\r\n");        // the tenth value, 10
+    EXPECT_NE(bytes.find("\r\n433\r\n<3\r\n"), std::string::npos);  // 100, then 90
+    std::size_t lines = 0;
+    for (std::size_t at = bytes.find("\r\n"); at != std::string::npos;
+         at = bytes.find("\r\n", at + 2))
+        ++lines;
+    EXPECT_EQ(lines, 20u);
+    fs::remove_all(dir);
+}
+
+TEST(TopTenFile, ATableReadsBackAsItWasWritten) {
+    const fs::path dir = freshDir();
+    const Installation install(dir);
+    for (const TopTenKind& k : kTopTenKinds) {
+        TopTenTable t = freshTopTen(k);
+        insertEntry(t, 3, "", "12345");
+        ASSERT_TRUE(writeTopTen(install, k, t)) << k.mode;
+        EXPECT_EQ(readTopTen(install, k), t) << k.mode;
+        EXPECT_EQ(
+            readScrambledLines(dir / "Data" / fs::path(std::string(k.file).substr(5)))->size(),
+            20u);
+    }
+    fs::remove_all(dir);
+}
+
+TEST(TopTenFile, ShortOrDamagedTablesAreRefused) {
+    std::vector<std::string> good = tableLines(tableOf(kDescending));
+    struct Case {
+        const char* damage;
+        std::vector<std::string> lines;
+        bool readable;
+    };
+    std::vector<std::string> shortOne(good.begin(), good.end() - 1);
+    std::vector<std::string> longer = good;
+    longer.push_back("ylimääräinen");
+    std::vector<std::string> word = good;
+    word[15] = "paljon";
+    std::vector<std::string> emptyValue = good;
+    emptyValue[19] = "";
+    std::vector<std::string> fraction = good;
+    fraction[12] = " 80.5 ";
+    for (const Case& c : {Case{"whole", good, true},
+                          {"19 lines", shortOne, false},
+                          {"21 lines", longer, true},
+                          {"a value in words", word, false},
+                          {"an empty value", emptyValue, false},
+                          {"a value with a fraction", fraction, true},
+                          {"nothing", {}, false}}) {
+        EXPECT_EQ(tableFromLines(c.lines).has_value(), c.readable) << c.damage;
+    }
+}
+
+TEST(TopTenFile, FreshInstallationGetsThreeTablesAndDamagedOnesAreRenewed) {
+    const fs::path dir = freshDir();
+    const Installation install(dir);
+    ASSERT_TRUE(ensureTopTenTables(install));
+    for (const TopTenKind& k : kTopTenKinds) {
+        const auto t = readTopTen(install, k);
+        ASSERT_TRUE(t.has_value()) << k.mode;
+        EXPECT_EQ(*t, freshTopTen(k)) << k.mode;
+        // Better careers stand first.
+        for (int i = 1; i < kTopTenPlaces; ++i) {
+            const double before = *parseNumber(t->values[i - 1]),
+                         after = *parseNumber(t->values[i]);
+            EXPECT_TRUE(k.lowerIsBetter ? before < after : before > after) << k.mode << i;
+        }
+    }
+
+    // A played table stays; a short one and one holding a code below the shift are renewed.
+    const TopTenTable played = tableOf(kDescending);
+    ASSERT_TRUE(writeTopTen(install, kindOf(modes::Vapaa), played));
+    std::ofstream(dir / "Data" / "Topmilj.dat", std::ios::binary | std::ios::trunc) << "Gdrn\r\n";
+    std::ofstream(dir / "Data" / "Top10v.dat", std::ios::binary | std::ios::trunc)
+        << std::string(25, '\x01');
+    ASSERT_TRUE(ensureTopTenTables(install));
+    EXPECT_EQ(readTopTen(install, kindOf(modes::Vapaa)), played);
+    EXPECT_EQ(readTopTen(install, kindOf(modes::Miljoona)), freshTopTen(kindOf(modes::Miljoona)));
+    EXPECT_EQ(readTopTen(install, kindOf(modes::KymmenenVuotta)),
+              freshTopTen(kindOf(modes::KymmenenVuotta)));
+    fs::remove_all(dir);
+}
+
+// A retired career closing its story, on an installation of its own.
+class TopTen : public ::testing::Test {
+  protected:
+    TopTen() {
+        setUpNewFarm(s);
+        screens.add(tilanne);
+        screens.add(topten);
+    }
+    ~TopTen() override { fs::remove_all(dir); }
+
+    void writeTable(std::string_view mode, std::array<int, kTopTenPlaces> values) {
+        ASSERT_TRUE(writeTopTen(game.install, kindOf(mode), tableOf(values)));
+    }
+    std::optional<TopTenTable> table(std::string_view mode) {
+        return readTopTen(game.install, kindOf(mode));
+    }
+    // Retires from the situation screen (the score as given) and closes the story.
+    void retireWithScore(float score) {
+        s.score = score;
+        tilanne.visible = true;
+        tilanne.click("Command4");
+        tilanne.click("Command7");
+    }
+    void closeTopTen() {
+        EXPECT_THROW(topten.click("Command1"), ProgramEnded);
+        EXPECT_TRUE(host.endingStarted);
+    }
+    std::vector<std::string> shownNames() const {
+        std::vector<std::string> v;
+        for (const Control* c : topten.names) v.push_back(c->text);
+        return v;
+    }
+    std::vector<std::string> shownValues() const {
+        std::vector<std::string> v;
+        for (const Control* c : topten.values) v.push_back(c->text);
+        return v;
+    }
+
+    fs::path dir = freshDir();
+    testing::FakeHost host;
+    testing::ScriptedRandom random;
+    Game game{random, host, Installation(dir)};
+    GameState& s = game.state;
+    SituationCareerModel tilanne{game};
+    ToptenModel topten{game};
+    ScreenModels screens;
+};
+
+TEST_F(TopTen, CareerThatBeatsAnEntryEntersWithItsNameAndTheTableIsWrittenOnClose) {
+    writeTable(modes::Vapaa, kDescending);
+    s.playerName = "Piippolan Vaari";
+    host.texts = {"Jussi"};
+    retireWithScore(95.75f);
+
+    EXPECT_FALSE(tilanne.Tarina.visible);
+    EXPECT_FALSE(tilanne.enabled);
+    EXPECT_TRUE(topten.visible);
+    EXPECT_EQ(topten.caption, "Vapaan uran parhaat 10 maajussia");
+    EXPECT_EQ(topten.background, "\\Kuvat\\OhraPelto2.jpg");
+    ASSERT_EQ(host.prompts.size(), 1u);
+    EXPECT_EQ(host.prompts[0].prompt, "Onneksi olkoon, pääsit Top 10 joukkoon. Kirjoita nimesi");
+    EXPECT_EQ(host.prompts[0].title, "Top 10 Farmari");
+    EXPECT_EQ(host.prompts[0].defaultText, "Piippolan Vaari");
+    EXPECT_EQ(topten.newPlace(), 2);
+    EXPECT_EQ(topten.n0.text, "Jussi");
+    EXPECT_EQ(topten.p0.text, "95");
+    EXPECT_EQ(shownNames(),
+              (std::vector<std::string>{"A", "Jussi", "B", "C", "D", "E", "F", "G", "H", "I"}));
+    EXPECT_EQ(shownValues(), (std::vector<std::string>{"100", "95", "90", "80", "70", "60", "50",
+                                                       "40", "30", "20"}));
+    EXPECT_TRUE(host.messages.empty());
+
+    closeTopTen();
+    EXPECT_EQ(table(modes::Vapaa), topten.shownTable());
+}
+
+TEST_F(TopTen, CancelledNameEntersEmpty) {
+    writeTable(modes::Vapaa, kDescending);
+    host.texts = {""};
+    retireWithScore(15);
+    EXPECT_EQ(topten.newPlace(), 10);
+    EXPECT_EQ(shownNames()[9], "");
+    EXPECT_EQ(shownValues()[9], "15");
+    closeTopTen();
+    EXPECT_EQ(table(modes::Vapaa)->names[9], "");
+}
+
+TEST_F(TopTen, CareerThatBeatsNoEntryIsToldSoAndTheTableStaysAsItWas) {
+    writeTable(modes::Vapaa, kDescending);
+    retireWithScore(10);  // equal to the tenth: below it, so off the table
+    EXPECT_EQ(host.messages, (std::vector<std::string>{"Harmi, et päässyt TopTen listalle"}));
+    EXPECT_TRUE(host.prompts.empty());
+    EXPECT_EQ(topten.newPlace(), 0);
+    EXPECT_EQ(topten.shownTable(), tableOf(kDescending));
+    closeTopTen();
+    EXPECT_EQ(table(modes::Vapaa), tableOf(kDescending));
+}
+
+TEST_F(TopTen, TieEntersBelowTheEqualEntries) {
+    writeTable(modes::KymmenenVuotta, {500, 400, 400, 300, 200, 100, 90, 80, 70, 60});
+    s.gameMode = std::string(modes::KymmenenVuotta);
+    host.texts = {"Uusi"};
+    retireWithScore(400.9f);
+    EXPECT_EQ(topten.newPlace(), 4);
+    EXPECT_EQ(shownNames(),
+              (std::vector<std::string>{"A", "B", "C", "Uusi", "D", "E", "F", "G", "H", "I"}));
+    EXPECT_EQ(shownValues()[3], "400");
+}
+
+TEST_F(TopTen, MillionRanksTheSoonestFirst) {
+    writeTable(modes::Miljoona, kAscending);
+    s.gameMode = std::string(modes::Miljoona);
+    s.year = 1980;
+    s.month = 12;
+    s.day = 30;               // 1980 - (360 + 30) = 1590
+    retireWithScore(123456);  // the score does not count here
+    EXPECT_EQ(topten.caption, "Nopeiten miljoonan keränneiden top 10");
+    EXPECT_EQ(host.messages, (std::vector<std::string>{"Harmi, et päässyt TopTen listalle"}));
+    EXPECT_EQ(topten.newPlace(), 0);
+
+    writeTable(modes::Miljoona, {1000, 1500, 1600, 1700, 1800, 1900, 2000, 2100, 2200, 2300});
+    topten.visible = false;
+    tilanne.enabled = true;
+    tilanne.Tarina.visible = true;
+    host.texts = {"Jussi"};
+    tilanne.click("Command7");
+    EXPECT_EQ(topten.newPlace(), 3);
+    EXPECT_EQ(shownValues()[2], "1590");
+    closeTopTen();
+    EXPECT_EQ(table(modes::Miljoona)->values[2], "1590");
+}
+
+TEST_F(TopTen, MissingOrDamagedTableIsReplacedByAFreshOne) {
+    struct Case {
+        const char* file;
+        std::string bytes;  // empty: no file at all
+    };
+    for (const Case& c : {Case{"missing", ""},
+                          {"short", "Hhur#Dkrod\r\n"},
+                          {"unreadable", std::string("\x01\x02\x03\r\n", 5)}}) {
+        fs::remove(dir / "Data" / "Topten.dat");
+        if (!c.bytes.empty())
+            std::ofstream(dir / "Data" / "Topten.dat", std::ios::binary) << c.bytes;
+        host.messages.clear();
+        topten.visible = false;
+        tilanne.visible = tilanne.enabled = true;
+        tilanne.Tarina.visible = true;
+        s.score = 1000000;
+        host.texts = {"Jussi"};
+        tilanne.click("Command7");
+        ASSERT_FALSE(host.messages.empty()) << c.file;
+        EXPECT_EQ(host.messages[0], kTableRenewedMessage) << c.file;
+        TopTenTable want = freshTopTen(kindOf(modes::Vapaa));
+        insertEntry(want, 1, "Jussi", "1000000");
+        EXPECT_EQ(topten.shownTable(), want) << c.file;
+    }
+    closeTopTen();
+    EXPECT_TRUE(table(modes::Vapaa).has_value());
+}
+
+TEST_F(TopTen, EmptyGameModeIsRepairedToTheFreeCareer) {
+    writeTable(modes::Vapaa, kDescending);
+    s.gameMode = "";
+    host.texts = {"Jussi"};
+    retireWithScore(55);
+    ASSERT_FALSE(host.messages.empty());
+    EXPECT_EQ(host.messages[0],
+              "Nyt on jotain kummaa tapahtunut. Pelimode on tyhjä eikä ole tallenntunut. "
+              "Pelimoodi on nyt muutettu normaaliksi vapaa ura moodiksi");
+    EXPECT_EQ(s.gameMode, "Vapaa");
+    EXPECT_EQ(topten.caption, "Parhaiden maajussien taulu");
+    EXPECT_EQ(topten.newPlace(), 6);
+    closeTopTen();
+    EXPECT_EQ(table(modes::Vapaa)->names[5], "Jussi");
+}
+
+TEST_F(TopTen, NameCharactersTheTableCannotStoreBecomeQuestionMarks) {
+    writeTable(modes::Vapaa, kDescending);
+    host.texts = {"Jää\tKuu\u0416ppa\r\n€"};
+    retireWithScore(1000);
+    EXPECT_EQ(shownNames()[0], "Jää?Kuu?ppa??€");
+    closeTopTen();
+    EXPECT_EQ(table(modes::Vapaa)->names[0], "Jää?Kuu?ppa??€");
+}
+
+TEST_F(TopTen, TableThatCannotBeWrittenIsToldAndTheGameStillEnds) {
+    writeTable(modes::Vapaa, kDescending);
+    host.texts = {"Jussi"};
+    retireWithScore(1000);
+    // Something in the way of the table's file: a folder of the same name.
+    fs::remove(dir / "Data" / "Topten.dat");
+    fs::create_directories(dir / "Data" / "Topten.dat" / "este");
+    closeTopTen();
+    EXPECT_EQ(host.messages.back(), kTableNotWrittenMessage);
+    EXPECT_TRUE(fs::is_directory(dir / "Data" / "Topten.dat"));
+}
+
+}  // namespace
+}  // namespace kontio

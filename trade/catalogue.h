@@ -1,0 +1,74 @@
+// The goods as the products screen shows them, their unit prices in each kind
+// of trade, and the printed price list of the market offsets.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "state/game.h"
+
+namespace kontio {
+
+// How the products screen and the automatic-selling panel show one good. The
+// names of its controls and its panel title are in the goods table (tables.h).
+struct CatalogueEntry {
+    Product product;
+    std::string_view hoverText;    // the screen's heading while the mouse is over the picture
+    std::string_view pictureFile;  // the picture of the good's box, as the game names it
+};
+
+inline constexpr std::array<CatalogueEntry, kProductCount> kCatalogue{{
+    {Product::Maito, "Tuotteet : Maito", "\\Kuvat\\Tuotteet\\Maito.jpg"},
+    {Product::Liha, "Tuotteet : Liha", "\\Kuvat\\Tuotteet\\Liha.jpg"},
+    {Product::Villa, "Tuotteet : Villa", "\\Kuvat\\Tuotteet\\Villa.jpg"},
+    {Product::Muna, "Tuotteet : Kananmuna", "\\Kuvat\\Tuotteet\\Kananmuna.jpg"},
+    {Product::Turkki, "Tuotteet : Turkikset", "\\Kuvat\\Tuotteet\\Turkki.jpg"},
+    {Product::Rehu, "Tuotteet : Rehu", "\\Kuvat\\Tuotteet\\Rehu.jpg"},
+    {Product::Puu, "Tuotteet : Puu", "\\Kuvat\\Tuotteet\\Puu.jpg"},
+    {Product::Lauta, "Tuotteet : Lauta", "\\Kuvat\\Tuotteet\\Lauta.jpg"},
+    {Product::Vihannes, "Tuotteet : Vihannes", "\\Kuvat\\Tuotteet\\Vihannes.jpg"},
+    {Product::Juusto, "Tuotteet : Juusto", "\\Kuvat\\Tuotteet\\Juusto.jpg"},
+    {Product::Jauho, "Tuotteet : Jauho", "\\Kuvat\\Tuotteet\\Jauho.jpg"},
+    {Product::Vilja, "Tuotteet : Vilja", "\\Kuvat\\Tuotteet\\Vilja.jpg"},
+    {Product::Lanta, "Tuotteet : Lanta", "\\Kuvat\\Tuotteet\\Lannoite.jpg"},
+    {Product::Leipa, "Tuotteet : Leipä", "\\Kuvat\\Tuotteet\\Leipä.jpg"},
+    {Product::Vaate, "Tuotteet : Vaate", "\\Kuvat\\Tuotteet\\Vaate.jpg"},
+    {Product::Makkara, "Tuotteet : Makkara", "\\Kuvat\\Tuotteet\\Makkara.jpg"},
+    {Product::Leivos, "Tuotteet : Leivos", "\\Kuvat\\Tuotteet\\Leivos.jpg"},
+}};
+
+inline const CatalogueEntry& catalogue(Product p) {
+    return kCatalogue[static_cast<std::size_t>(p)];
+}
+
+// The heading of the products screen while the mouse is over no good.
+inline constexpr std::string_view kProductsHeading = "Tuotteet : ";
+
+// The good whose trade-panel title is the given text ("Kananmuna" is Muna,
+// "Lannoite" is Lanta); none for any other text.
+std::optional<Product> productWithPanelTitle(std::string_view title);
+
+// The season's term of a good's price on the products screen: +2, -2, +5, -5,
+// +4 or 0 by the current season name.
+int seasonAdjustment(const GameState& s, Product p);
+// The term as the trade panel writes it: "+2", "-5", "0".
+std::string adjustmentText(int adjustment);
+
+// One unit sold on the products screen: base price, market offset and season.
+std::int32_t saleUnitPrice(const GameState& s, Product p);
+// One unit sold automatically: base price and market offset, no season.
+std::int32_t autoSaleUnitPrice(const GameState& s, Product p);
+// One unit of feed bought, by hand or automatically: the base price alone.
+std::int32_t feedUnitPrice(const GameState& s);
+
+// The price list's caption and lines as the report window prints them.
+std::string priceListCaption(const GameState& s);
+std::vector<std::string> priceListLines(const GameState& s);
+// Prints the market offsets of the goods and their average into the report window.
+void showPriceList(Game& game);
+
+}  // namespace kontio
