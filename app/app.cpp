@@ -14,6 +14,7 @@
 #include "sim/event_window.h"
 #include "sim/month_end.h"
 #include "sim/report_window.h"
+#include "state/codec.h"
 #include "state/start_screen.h"
 #include "state/ui_support.h"
 #include "trade/products_screen.h"
@@ -43,6 +44,8 @@ App::App(const Installation& install, RandomSource* random)
       game_(chooseRandom(random, ownRandom_), host_, install_),
       screens_(game_),
       pictures_(install_) {
+    // What a save stopped half-way by a crash or a kill left beside its file.
+    removeUnfinishedWrites(install_.dataDir());
     ScreenSet& s = windows_.screens;
     s.buildings = keep<BuildingsScreen>(owned_, screens_.buildings, pictures_);
     s.animals = keep<AnimalsScreen>(owned_, screens_.animals, pictures_);

@@ -1,6 +1,8 @@
 // The game's application object.
 #include "app/game_application.h"
 
+#include <new>
+
 #include "state/fault_handler.h"
 
 namespace kontio {
@@ -11,6 +13,13 @@ bool GameApplication::notify(QObject* receiver, QEvent* event) {
     } catch (const Fault& fault) {
         if (!game_) throw;
         handleFault(*game_, fault);
+        return true;
+    } catch (const std::bad_alloc&) {
+        // Whatever the handler had not done stays undone; the game goes on.
+        if (game_) game_->host.message(kOutOfMemoryMessage);
+        return true;
+    } catch (const std::exception& e) {
+        if (game_) game_->host.message(unexpectedFailureMessage(e.what()));
         return true;
     }
 }

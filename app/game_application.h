@@ -1,5 +1,6 @@
 // The game's application object. A fault that escapes a window's handler is
-// explained to the player like any other instead of ending the game abruptly.
+// explained to the player like any other instead of ending the game abruptly;
+// any other failure (memory running out among them) becomes a message.
 #pragma once
 
 #include <QApplication>

@@ -88,9 +88,10 @@ void QtHost::hideReport() {
     windows_.report->hide();
 }
 
-bool QtHost::loadPicture(std::string_view slot, std::string_view picture) {
-    const QPixmap pixmap = ui::loadPixmap(install_, picture);
-    if (pixmap.isNull()) return false;
+PictureResult QtHost::loadPicture(std::string_view slot, std::string_view picture) {
+    QPixmap pixmap;
+    const PictureResult result = ui::loadPicture(install_, picture, pixmap);
+    if (result != PictureResult::Loaded) return result;
     if (models_) models_->setPicture(slot, picture);
     const auto dot = slot.find('.');
     const std::string_view screen = slot.substr(0, dot);
@@ -102,7 +103,7 @@ bool QtHost::loadPicture(std::string_view slot, std::string_view picture) {
     } else if (Screen* s = windows_.screens.named(ui::toQ(screen))) {
         s->setPicture(control, pixmap);
     }
-    return true;
+    return PictureResult::Loaded;
 }
 
 void QtHost::setMainWindowEnabled(bool enabled) {

@@ -45,7 +45,7 @@ class QtHost final : public Host {
     void showReport(std::string_view caption, const std::vector<std::string>& lines) override;
     bool reportShown() const override;
     void hideReport() override;
-    bool loadPicture(std::string_view slot, std::string_view picture) override;
+    PictureResult loadPicture(std::string_view slot, std::string_view picture) override;
     void setMainWindowEnabled(bool enabled) override;
     void refreshStatus() override;
     void showAnimalCounts() override;

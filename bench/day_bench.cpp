@@ -40,7 +40,9 @@ class NullHost final : public Host {
     }
     bool reportShown() const override { return reportOpened; }
     void hideReport() override { reportOpened = false; }
-    bool loadPicture(std::string_view, std::string_view) override { return true; }
+    PictureResult loadPicture(std::string_view, std::string_view) override {
+        return PictureResult::Loaded;
+    }
     void setMainWindowEnabled(bool) override {}
     void refreshStatus() override {}
     void showAnimalCounts() override {}

@@ -66,10 +66,20 @@ void SituationModel::openSaved() {
         game.host.message("Ei ole valittuna tiedostoa.");
         return;
     }
-    setText(Kohde, Kohde.text + std::string(kSavedGameExtension));
+    // The file is read whole first: one that cannot be read at all changes
+    // nothing, neither the game nor the name box, so "Tallenna" cannot put an
+    // empty game in place of a good one.
+    const std::string file = Kohde.text + std::string(kSavedGameExtension);
+    const StoredGame stored = readStoredGame(game.install, file);
+    if (stored.problem != ReadProblem::None) {
+        game.host.message(unreadableGameMessage(stored.problem, file) +
+                          " Tilannetta ei avattu, ja peli jatkuu ennallaan.");
+        return;
+    }
+    setText(Kohde, file);
     for (auto& list : game.held.history) list.clear();
     game.state.faultCount = 0;
-    openGame(game, Kohde.text);
+    openGame(game, stored.lines);
     setBasePrices(game.state);
     showSeason(game);
     reportOpeningFaults(game);

@@ -16,7 +16,7 @@ constexpr std::array<std::string_view, kTopTenPlaces> kFreshNames{
 
 // A value of a stored table, taken as its whole part; empty when it is no number.
 std::optional<double> storedValue(std::string_view text) {
-    const auto v = parseNumber(text);
+    const auto v = parseStoredNumber(text);
     if (!v) return std::nullopt;
     return std::floor(*v);
 }
@@ -65,15 +65,71 @@ std::optional<TopTenTable> tableFromLines(const std::vector<std::string>& lines)
     return t;
 }
 
-std::optional<TopTenTable> readTopTen(const Installation& install, const TopTenKind& kind) {
-    try {
-        const auto lines = readScrambledLines(install.resolve(kind.file));
-        if (!lines) return std::nullopt;
-        return tableFromLines(*lines);
-    } catch (const Fault&) {
-        // A code below the shift: not a table the game wrote.
-        return std::nullopt;
+StoredTopTen tableFromStoredLines(const TopTenKind& kind, const std::vector<std::string>& stored) {
+    // A line shifted back into text; empty when it holds a code below the shift.
+    const auto plain = [&](std::size_t i) -> std::optional<std::string> {
+        if (i >= stored.size()) return std::nullopt;
+        try {
+            return fromCp1252(unscramble(stored[i]));
+        } catch (const Fault&) {
+            return std::nullopt;
+        }
+    };
+    StoredTopTen out;
+    int kept = 0;
+    for (int i = 0; i < kTopTenPlaces; ++i) {
+        const auto name = plain(static_cast<std::size_t>(i));
+        const auto value = plain(static_cast<std::size_t>(kTopTenPlaces + i));
+        if (!name || !value || !storedValue(*value)) continue;
+        out.table.names[kept] = *name;
+        out.table.values[kept] = *value;
+        ++kept;
     }
+    out.lostEntries = kTopTenPlaces - kept;
+    out.condition = out.lostEntries == 0 ? TableCondition::Whole : TableCondition::Damaged;
+    const TopTenTable fresh = freshTopTen(kind);
+    for (int i = kept; i < kTopTenPlaces; ++i) {
+        out.table.names[i] = fresh.names[i];
+        out.table.values[i] = fresh.values[i];
+        if (i == 0) continue;
+        // A filler never ranks above the entry before it.
+        const double before = *storedValue(out.table.values[i - 1]);
+        const double mine = *storedValue(fresh.values[i]);
+        if (kind.lowerIsBetter ? mine < before : mine > before)
+            out.table.values[i] = out.table.values[i - 1];
+    }
+    return out;
+}
+
+StoredTopTen loadTopTen(const Installation& install, const TopTenKind& kind) {
+    const FileRead read = readFileBytes(install.resolve(kind.file), kTopTenMaxBytes);
+    switch (read.problem) {
+        case ReadProblem::None:
+            return tableFromStoredLines(kind, splitLines(read.bytes));
+        case ReadProblem::Missing:
+        case ReadProblem::Empty:
+            return {freshTopTen(kind), TableCondition::Missing, 0};
+        case ReadProblem::NotAFile:
+        case ReadProblem::Unreadable:
+        case ReadProblem::TooLarge:
+            break;
+    }
+    return {freshTopTen(kind), TableCondition::Unreadable, 0};
+}
+
+std::optional<TopTenTable> readTopTen(const Installation& install, const TopTenKind& kind) {
+    StoredTopTen t = loadTopTen(install, kind);
+    if (t.condition != TableCondition::Whole) return std::nullopt;
+    return std::move(t.table);
+}
+
+bool keepDamagedTable(const Installation& install, const TopTenKind& kind) {
+    const std::filesystem::path file = install.resolve(kind.file);
+    const FileRead read = readFileBytes(file, kTopTenMaxBytes);
+    if (!read.ok()) return false;
+    std::filesystem::path kept = file;
+    kept += std::string(kDamagedTableExtension);
+    return replaceFileBytes(kept, read.bytes);
 }
 
 bool writeTopTen(const Installation& install, const TopTenKind& kind, const TopTenTable& table) {
@@ -85,7 +141,8 @@ bool writeTopTen(const Installation& install, const TopTenKind& kind, const TopT
 bool ensureTopTenTables(const Installation& install) {
     bool ok = true;
     for (const TopTenKind& k : kTopTenKinds)
-        if (!readTopTen(install, k)) ok = writeTopTen(install, k, freshTopTen(k)) && ok;
+        if (loadTopTen(install, k).condition == TableCondition::Missing)
+            ok = writeTopTen(install, k, freshTopTen(k)) && ok;
     return ok;
 }
 

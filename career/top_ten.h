@@ -42,6 +42,11 @@ inline constexpr std::string_view kTableRenewedMessage =
     "Top 10 -lista puuttui tai oli vioittunut, joten tilalle aloitettiin uusi lista.";
 inline constexpr std::string_view kTableNotWrittenMessage =
     "Top 10 -listaa ei voitu tallentaa. Edellinen lista jäi ennalleen.";
+inline constexpr std::string_view kTableUnreadableMessage =
+    "Top 10 -listaa ei voitu lukea, joten sitä ei muuteta. Sijoituksesi näkyy vain tässä "
+    "ikkunassa.";
+// The extension a damaged table is kept under before a new one replaces it.
+inline constexpr std::string_view kDamagedTableExtension = ".vika";
 
 // The table of a game mode; none for a mode the game does not know.
 const TopTenKind* topTenOf(std::string_view gameMode);
@@ -63,12 +68,40 @@ std::vector<std::string> tableLines(const TopTenTable& table);
 // lines) or a value is not a number.
 std::optional<TopTenTable> tableFromLines(const std::vector<std::string>& lines);
 
-// Reads a mode's table; empty when the file is missing or damaged.
+// What became of a table file as it was read.
+enum class TableCondition {
+    Whole,       // every entry read
+    Damaged,     // some entries could not be read; the file is kept before it is replaced
+    Missing,     // no file, or an empty one: a fresh table takes its place
+    Unreadable,  // a file the game may not read (or no regular file): it is never replaced
+};
+
+struct StoredTopTen {
+    // The entries that could be read, best first, and fresh entries in the
+    // places of those that could not.
+    TopTenTable table;
+    TableCondition condition = TableCondition::Whole;
+    int lostEntries = 0;
+};
+
+// A table from the stored (shifted) lines of its file. A name or a value that
+// cannot be read costs its own entry only: the entries read keep their order,
+// and the places left at the bottom get entries of the fresh table, none
+// better than the last entry kept.
+StoredTopTen tableFromStoredLines(const TopTenKind& kind, const std::vector<std::string>& stored);
+
+// Reads a mode's table, keeping every entry it can.
+StoredTopTen loadTopTen(const Installation& install, const TopTenKind& kind);
+// Reads a mode's table; empty unless every entry of it could be read.
 std::optional<TopTenTable> readTopTen(const Installation& install, const TopTenKind& kind);
+// Keeps a damaged table's file beside it, under kDamagedTableExtension, before a
+// new table replaces it. False when the copy could not be written.
+bool keepDamagedTable(const Installation& install, const TopTenKind& kind);
 // Writes a mode's table in place of the old one; false when it could not.
 bool writeTopTen(const Installation& install, const TopTenKind& kind, const TopTenTable& table);
-// Writes a fresh table for each mode whose file is missing or damaged and
-// leaves the good ones alone. Returns false when one could not be written.
+// Writes a fresh table for each mode whose file is missing and leaves the
+// others alone: a damaged table is repaired only when a career enters it, and
+// kept beside it first. Returns false when one could not be written.
 bool ensureTopTenTables(const Installation& install);
 
 // How soon a million was reached, from the date of retirement (less is sooner).

@@ -5,6 +5,18 @@
 #include "state/game.h"
 
 namespace kontio {
+namespace {
+
+std::string damagedTableMessage(const TopTenKind& kind, int lost) {
+    const std::string file(kind.file.substr(kind.file.rfind('\\') + 1));
+    return "Top 10 -lista oli vioittunut: " + intText(lost) +
+           (lost == 1 ? " sija ei ollut luettavissa, ja sen tilalle tuli uusi."
+                      : " sijaa ei ollut luettavissa, ja niiden tilalle tuli uusia.") +
+           " Muut sijat säilyivät. Vioittunut lista säilytetään nimellä " + file +
+           std::string(kDamagedTableExtension) + ".";
+}
+
+}  // namespace
 
 ToptenModel::ToptenModel(Game& game) : ScreenModel(game, "Topten") {
     caption = kTopTenDesignCaption;
@@ -51,15 +63,26 @@ void ToptenModel::enterTopTen() {
         kind_ = topTenOf(modes::Vapaa);
     }
 
-    auto table = readTopTen(game.install, *kind_);
-    if (!table) {
-        game.host.message(kTableRenewedMessage);
-        table = freshTopTen(*kind_);
+    StoredTopTen stored = loadTopTen(game.install, *kind_);
+    condition_ = stored.condition;
+    switch (condition_) {
+        case TableCondition::Whole:
+            break;
+        case TableCondition::Missing:
+            game.host.message(kTableRenewedMessage);
+            break;
+        case TableCondition::Unreadable:
+            game.host.message(kTableUnreadableMessage);
+            break;
+        case TableCondition::Damaged:
+            game.host.message(damagedTableMessage(*kind_, stored.lostEntries));
+            break;
     }
-    show(*table);
+    TopTenTable& table = stored.table;
+    show(table);
 
     const double v = careerValue(s, *kind_);
-    p0.value = findPlace(*table, v, kind_->lowerIsBetter);
+    p0.value = findPlace(table, v, kind_->lowerIsBetter);
     if (p0.value == 0) {
         game.host.message(kNoPlaceMessage);
         return;
@@ -71,13 +94,19 @@ void ToptenModel::enterTopTen() {
         fromCp1252(toStorableCp1252(game.host.askText(kNamePrompt, kNameTitle, s.playerName)));
     p0.text = careerValueText(v, *kind_);
     Text1.text = n0.text;
-    insertEntry(*table, p0.value, Text1.text, p0.text);
-    show(*table);
+    insertEntry(table, p0.value, Text1.text, p0.text);
+    show(table);
 }
 
 void ToptenModel::closeTopTen() {
     const TopTenKind* kind = kind_ ? kind_ : topTenOf(game.state.gameMode);
-    if (kind && !writeTopTen(game.install, *kind, shownTable()))
+    // A table the game could not read stays as it is; a damaged one is first
+    // kept beside it, and stays too when that copy cannot be made.
+    const bool write =
+        kind && condition_ != TableCondition::Unreadable &&
+        (condition_ != TableCondition::Damaged || keepDamagedTable(game.install, *kind));
+    if (kind && condition_ != TableCondition::Unreadable &&
+        (!write || !writeTopTen(game.install, *kind, shownTable())))
         game.host.message(kTableNotWrittenMessage);
     game.host.startEndingProgram();
     game.host.endProgram();

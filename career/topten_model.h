@@ -38,6 +38,9 @@ class ToptenModel final : public ScreenModel {
     void show(const TopTenTable& table);
 
     const TopTenKind* kind_ = nullptr;
+    // What the table's file held when it was read: a table that could not be
+    // read is never written over, a damaged one is kept beside the new one.
+    TableCondition condition_ = TableCondition::Whole;
 };
 
 }  // namespace kontio

@@ -79,10 +79,11 @@ void continueGame(Session& session, const Json&, Json& out) {
     const std::string last = lastSavedGame(session.game().install);
     if (last.empty())
         throw CommandError("no game has been saved: \"Jatka tilannetta\" is disabled");
-    session.markStarted();
     out["game"] = last;
     HeadlessLoader view(out, session.screens().situation);
-    runContinueLoader(session.game(), view, last);
+    // A game that cannot be read at all leaves the start screen as it was.
+    if (!runContinueLoader(session.game(), view, last)) return;
+    session.markStarted();
     session.screens().main.visible = true;
 }
 

@@ -141,12 +141,16 @@ void RecordingHost::showAnimalCounts() {
     if (screens_) screens_->animals.showCounts();
 }
 
-bool RecordingHost::loadPicture(std::string_view slot, std::string_view picture) {
-    std::error_code ec;
-    const bool loaded = std::filesystem::is_regular_file(install_.resolve(picture), ec);
+PictureResult RecordingHost::loadPicture(std::string_view slot, std::string_view picture) {
+    // Read and checked as the game's windows read it, so a damaged picture
+    // shows here as it would there.
+    const PictureResult result = readPictureFile(install_.resolve(picture)).result;
+    const bool loaded = result == PictureResult::Loaded;
     if (loaded && screens_) screens_->all.setPicture(slot, picture);
-    record({{"picture", picture}, {"slot", slot}, {"loaded", loaded}});
-    return loaded;
+    Json line = {{"picture", picture}, {"slot", slot}, {"loaded", loaded}};
+    if (result == PictureResult::Damaged) line["damaged"] = true;
+    record(std::move(line));
+    return result;
 }
 
 void RecordingHost::hideReport() {

@@ -70,7 +70,7 @@ class RecordingHost final : public Host {
     bool reportShown() const override { return reportVisible_; }
     void hideReport() override;
 
-    bool loadPicture(std::string_view slot, std::string_view picture) override;
+    PictureResult loadPicture(std::string_view slot, std::string_view picture) override;
 
     void setMainWindowEnabled(bool enabled) override;
     void refreshStatus() override {}

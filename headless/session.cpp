@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "headless/commands.h"
+#include "state/codec.h"
 #include "state/fault.h"
 
 namespace kontio::headless {
@@ -33,6 +34,7 @@ Session::Session(const Options& options)
       host_(Installation(options.root)),
       game_(*random_, host_, Installation(options.root)),
       screens_(game_) {
+    removeUnfinishedWrites(game_.install.dataDir());
     host_.watch(game_.state);
     host_.mirrorInto(screens_);
 }

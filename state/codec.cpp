@@ -2,12 +2,14 @@
 #include "state/codec.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
 #include <cerrno>
-#include <fstream>
-#include <iterator>
+#include <cstdlib>
+#include <cstring>
 #include <system_error>
 
 #include "state/fault.h"
@@ -74,6 +76,9 @@ bool isPrintableCode(int b) {
     return b < 0x80 || b >= 0xA0 || kHigh[static_cast<std::size_t>(b - 0x80)] != 0;
 }
 
+// Marks a file that is being written beside the one it is to replace.
+constexpr const char* kUnfinishedMark = ".kesken-";
+
 FileStepHook& fileStepHook() {
     static FileStepHook hook;
     return hook;
@@ -116,7 +121,7 @@ std::string shift(std::string_view line, int by) {
 
 bool isStorableCharacter(char32_t c) {
     const auto b = byteOf(c);
-    return b && isPrintableCode(*b) && isPrintableCode(*b + kScrambleOffset);
+    return b && isPrintableCode(*b) && *b + kScrambleOffset <= 0xFF;
 }
 
 std::string toStorableCp1252(std::string_view utf8) {
@@ -169,28 +174,81 @@ std::string unscramble(std::string_view cp1252) {
     return shift(cp1252, -kScrambleOffset);
 }
 
-std::optional<std::vector<std::string>> readByteLines(const std::filesystem::path& file) {
-    std::error_code ec;
-    if (std::filesystem::is_directory(file, ec)) return std::nullopt;
-    std::ifstream in(file, std::ios::binary);
-    if (!in) return std::nullopt;
-    const std::string all((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    if (in.bad()) return std::nullopt;
+FileRead readFileBytes(const std::filesystem::path& file, std::size_t maxBytes) {
+    FileRead out;
+    // Non-blocking, so that opening a FIFO returns at once; it is refused below.
+    const int fd = ::open(file.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+    if (fd < 0) {
+        out.problem = errno == ENOENT || errno == ENOTDIR ? ReadProblem::Missing
+                      : errno == ENXIO || errno == ELOOP  ? ReadProblem::NotAFile
+                                                          : ReadProblem::Unreadable;
+        return out;
+    }
+    struct stat st {};
+    if (::fstat(fd, &st) != 0) {
+        out.problem = ReadProblem::Unreadable;
+    } else if (!S_ISREG(st.st_mode)) {
+        out.problem = ReadProblem::NotAFile;
+    } else if (static_cast<std::uintmax_t>(st.st_size) > maxBytes) {
+        out.problem = ReadProblem::TooLarge;
+    }
+    if (!out.ok()) {
+        ::close(fd);
+        return out;
+    }
+    try {
+        out.bytes.resize(static_cast<std::size_t>(st.st_size));
+        std::size_t have = 0;
+        // The file may have grown since; one byte more than the cap tells.
+        for (;;) {
+            if (have == out.bytes.size()) {
+                if (have > maxBytes) break;
+                out.bytes.resize(std::min(maxBytes + 1, std::max<std::size_t>(have * 2, 4096)));
+            }
+            const ssize_t n = ::read(fd, out.bytes.data() + have, out.bytes.size() - have);
+            if (n < 0 && (errno == EINTR || errno == EAGAIN)) continue;
+            if (n < 0) {
+                out.problem = ReadProblem::Unreadable;
+                break;
+            }
+            if (n == 0) break;
+            have += static_cast<std::size_t>(n);
+        }
+        out.bytes.resize(have);
+        if (out.ok() && have > maxBytes) out.problem = ReadProblem::TooLarge;
+        if (out.ok() && have == 0) out.problem = ReadProblem::Empty;
+    } catch (const std::bad_alloc&) {
+        out.problem = ReadProblem::TooLarge;
+    }
+    ::close(fd);
+    if (!out.ok() && out.problem != ReadProblem::Empty) out.bytes.clear();
+    return out;
+}
+
+std::vector<std::string> splitLines(std::string_view all) {
     std::vector<std::string> lines;
     std::size_t start = 0;
     while (start < all.size()) {
-        std::size_t end = all.find('\n', start);
-        if (end == std::string::npos) end = all.size();
-        std::size_t stop = end;
-        if (stop > start && all[stop - 1] == '\r') --stop;
-        lines.emplace_back(std::string_view(all).substr(start, stop - start));
+        std::size_t end = all.find_first_of("\r\n", start);
+        if (end == std::string_view::npos) end = all.size();
+        lines.emplace_back(all.substr(start, end - start));
         start = end + 1;
+        if (end < all.size() && all[end] == '\r' && start < all.size() && all[start] == '\n')
+            ++start;
     }
     return lines;
 }
 
-std::optional<std::vector<std::string>> readTextLines(const std::filesystem::path& file) {
-    auto lines = readByteLines(file);
+std::optional<std::vector<std::string>> readByteLines(const std::filesystem::path& file,
+                                                      std::size_t maxBytes) {
+    const FileRead read = readFileBytes(file, maxBytes);
+    if (!read.ok() && read.problem != ReadProblem::Empty) return std::nullopt;
+    return splitLines(read.bytes);
+}
+
+std::optional<std::vector<std::string>> readTextLines(const std::filesystem::path& file,
+                                                      std::size_t maxBytes) {
+    auto lines = readByteLines(file, maxBytes);
     if (lines)
         for (std::string& line : *lines) line = fromCp1252(line);
     return lines;
@@ -200,22 +258,25 @@ void setFileStepHook(FileStepHook hook) {
     fileStepHook() = std::move(hook);
 }
 
-bool replaceFileLines(const std::filesystem::path& file, const std::vector<std::string>& lines) {
-    std::filesystem::path part = file;
-    part += ".tmp";
+namespace {
+
+// Replaces a file by what `content` writes into a new file beside it.
+bool replaceFile(const std::filesystem::path& file, const std::function<bool(int fd)>& content) {
     if (!stepAllowed("open")) return false;
-    const int fd = ::open(part.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    // A new file of a name no one else has: mkstemp creates it exclusively, and
+    // a link planted at that name makes it fail instead of being followed.
+    std::string name = file.string() + kUnfinishedMark + "XXXXXX";
+    const int fd = ::mkostemp(name.data(), O_CLOEXEC);
     if (fd < 0) return false;
-    bool ok = true;
-    for (const std::string& line : lines) {
-        ok = stepAllowed("line") && writeAll(fd, line) && writeAll(fd, "\r\n");
-        if (!ok) break;
-    }
+    const std::filesystem::path part(name);
+    bool ok = ::fchmod(fd, 0644) == 0 && content(fd);
     if (ok) ok = stepAllowed("flush") && ::fsync(fd) == 0;
     if (::close(fd) != 0) ok = false;
     std::error_code ec;
     if (ok) ok = stepAllowed("replace");
     if (ok) {
+        // rename puts the new file in place in one step; a link at the file's
+        // name is itself replaced.
         std::filesystem::rename(part, file, ec);
         ok = !ec;
     }
@@ -225,6 +286,38 @@ bool replaceFileLines(const std::filesystem::path& file, const std::vector<std::
     }
     syncFolder(file.parent_path().empty() ? std::filesystem::path(".") : file.parent_path());
     return true;
+}
+
+}  // namespace
+
+bool replaceFileLines(const std::filesystem::path& file, const std::vector<std::string>& lines) {
+    return replaceFile(file, [&](int fd) {
+        for (const std::string& line : lines)
+            if (!stepAllowed("line") || !writeAll(fd, line) || !writeAll(fd, "\r\n")) return false;
+        return true;
+    });
+}
+
+bool replaceFileBytes(const std::filesystem::path& file, std::string_view bytes) {
+    return replaceFile(file, [&](int fd) { return stepAllowed("line") && writeAll(fd, bytes); });
+}
+
+void removeUnfinishedWrites(const std::filesystem::path& folder) {
+    std::error_code ec;
+    for (std::filesystem::directory_iterator it(folder, ec), end; !ec && it != end;
+         it.increment(ec)) {
+        const std::string name = it->path().filename().string();
+        const auto at = name.rfind(kUnfinishedMark);
+        // Ours: the mark and mkstemp's six characters end the name. The
+        // entry is removed itself (a link, never what it points at).
+        const bool ours = at != std::string::npos && at > 0 &&
+                          name.size() == at + std::strlen(kUnfinishedMark) + 6;
+        // Writing once used one fixed name beside the file.
+        const bool older = name.ends_with(".sav.tmp") || name.ends_with(".dat.tmp");
+        std::error_code fileEc;
+        if ((ours || older) && !it->is_directory(fileEc))
+            std::filesystem::remove(it->path(), fileEc);
+    }
 }
 
 bool writeTextLines(const std::filesystem::path& file, const std::vector<std::string>& lines) {
@@ -238,8 +331,9 @@ bool writeTextLines(const std::filesystem::path& file, const std::vector<std::st
     return replaceFileLines(file, encoded);
 }
 
-std::optional<std::vector<std::string>> readScrambledLines(const std::filesystem::path& file) {
-    auto lines = readByteLines(file);
+std::optional<std::vector<std::string>> readScrambledLines(const std::filesystem::path& file,
+                                                           std::size_t maxBytes) {
+    auto lines = readByteLines(file, maxBytes);
     if (lines)
         for (std::string& line : *lines) line = fromCp1252(unscramble(line));
     return lines;
@@ -252,8 +346,8 @@ bool writeScrambledLines(const std::filesystem::path& file, const std::vector<st
     return replaceFileLines(file, stored);
 }
 
-std::string readFirstLine(const std::filesystem::path& file) {
-    const auto lines = readTextLines(file);
+std::string readFirstLine(const std::filesystem::path& file, std::size_t maxBytes) {
+    const auto lines = readTextLines(file, maxBytes);
     if (!lines || lines->empty()) return {};
     return lines->front();
 }

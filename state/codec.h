@@ -2,6 +2,7 @@
 // shift that saved games and top-ten tables store their lines with.
 #pragma once
 
+#include <cstddef>
 #include <filesystem>
 #include <functional>
 #include <optional>
@@ -17,9 +18,10 @@ namespace kontio {
 // nothing becomes a line end.
 inline constexpr int kScrambleOffset = 3;
 
-// Whether a character can be written to the game's files and read back:
-// printable in Windows-1252, and still a printable character of the code page
-// when shifted.
+// Whether a character can be written to the game's files and read back: a
+// printable character of Windows-1252 whose code stays within the byte when
+// shifted. The shift works on bytes, so a shifted code may be one the page
+// leaves unused; only the last few codes of the page (ý, þ, ÿ) cannot be stored.
 bool isStorableCharacter(char32_t c);
 
 // UTF-8 to Windows-1252 for the game's files: a character that cannot be stored
@@ -40,27 +42,66 @@ std::string fromCp1252(std::string_view bytes);
 std::string scramble(std::string_view cp1252);
 std::string unscramble(std::string_view cp1252);
 
-// Reads a file's lines as they are stored, byte for byte; CR LF or LF both end
-// a line. Empty when the file cannot be opened.
-std::optional<std::vector<std::string>> readByteLines(const std::filesystem::path& file);
-// Reads a text file into UTF-8 lines; CR LF or LF both end a line. Empty when
-// the file cannot be opened.
-std::optional<std::vector<std::string>> readTextLines(const std::filesystem::path& file);
+// Why a file of the game could not be read at all.
+enum class ReadProblem {
+    None,
+    Missing,     // there is no such file
+    NotAFile,    // a folder, a FIFO, a device, or a link to one
+    Unreadable,  // the game may not read it, or reading it failed
+    TooLarge,    // larger than any file of its kind that the game writes
+    Empty,       // holds nothing at all
+};
+
+// The most a file of each kind may hold. A saved game of a career of thousands
+// of years stays far below its cap.
+inline constexpr std::size_t kSavedGameMaxBytes = std::size_t{16} << 20;
+inline constexpr std::size_t kTopTenMaxBytes = std::size_t{64} << 10;
+inline constexpr std::size_t kPointerMaxBytes = std::size_t{4} << 10;
+inline constexpr std::size_t kPictureMaxBytes = std::size_t{32} << 20;
+
+struct FileRead {
+    std::string bytes;
+    ReadProblem problem = ReadProblem::None;
+
+    bool ok() const { return problem == ReadProblem::None; }
+};
+
+// Reads a whole regular file of at most maxBytes. Never blocks: a FIFO or a
+// device (also behind a link) is refused before anything is read from it. An
+// empty file is read, and reported as Empty.
+FileRead readFileBytes(const std::filesystem::path& file, std::size_t maxBytes);
+
+// Splits bytes into lines: CR LF, a lone LF and a lone CR each end a line; a
+// last line without an end is a line too.
+std::vector<std::string> splitLines(std::string_view bytes);
+
+// Reads a file's lines as they are stored, byte for byte (see splitLines). Empty
+// when the file cannot be read or is larger than maxBytes.
+std::optional<std::vector<std::string>> readByteLines(const std::filesystem::path& file,
+                                                      std::size_t maxBytes);
+// Reads a text file into UTF-8 lines, as readByteLines does.
+std::optional<std::vector<std::string>> readTextLines(const std::filesystem::path& file,
+                                                      std::size_t maxBytes);
 
 // Writes lines of bytes, each ended by CR LF, in place of the file. The file is
 // either left as it was or holds every new line, never a part: the lines are
-// written beside it, flushed to the disk, and then put in its place in one
-// step. False when that fails; the file is then as it was.
+// written to a new temporary file beside it (a unique name, created anew, never
+// through a link someone left there), flushed to the disk, and then put in its
+// place in one step. A link standing at the file's own name is replaced, not
+// followed. False when that fails; the file is then as it was.
 bool replaceFileLines(const std::filesystem::path& file, const std::vector<std::string>& lines);
+// Writes bytes in place of the file, as replaceFileLines does.
+bool replaceFileBytes(const std::filesystem::path& file, std::string_view bytes);
 // Writes UTF-8 lines as Windows-1252 with CR LF in place of the file, as
 // replaceFileLines does. False when it cannot be written or a line has a
 // character that the code page lacks.
 bool writeTextLines(const std::filesystem::path& file, const std::vector<std::string>& lines);
 
 // The scrambled files (saved games, top-ten tables): reads the lines and shifts
-// them back into plain UTF-8 text. Empty when the file cannot be opened; fault 5
+// them back into plain UTF-8 text. Empty when the file cannot be read; fault 5
 // when a stored code lies below the shift.
-std::optional<std::vector<std::string>> readScrambledLines(const std::filesystem::path& file);
+std::optional<std::vector<std::string>> readScrambledLines(const std::filesystem::path& file,
+                                                           std::size_t maxBytes);
 // Shifts the plain lines up and writes them in place of the file, as
 // replaceFileLines does; characters that cannot be stored become "?".
 bool writeScrambledLines(const std::filesystem::path& file, const std::vector<std::string>& lines);
@@ -72,7 +113,12 @@ bool writeScrambledLines(const std::filesystem::path& file, const std::vector<st
 using FileStepHook = std::function<bool(std::string_view step)>;
 void setFileStepHook(FileStepHook hook);
 
-// The first line of a text file; empty text when the file is missing or empty.
-std::string readFirstLine(const std::filesystem::path& file);
+// The first line of a text file of at most maxBytes; empty text when the file
+// is missing, empty or cannot be read.
+std::string readFirstLine(const std::filesystem::path& file, std::size_t maxBytes);
+
+// Removes what a save that was stopped half-way left in a folder: the
+// temporary files that writing puts beside the file it replaces.
+void removeUnfinishedWrites(const std::filesystem::path& folder);
 
 }  // namespace kontio

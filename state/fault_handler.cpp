@@ -5,6 +5,11 @@
 
 namespace kontio {
 
+std::string unexpectedFailureMessage(std::string_view what) {
+    return "Pelissä tapahtui odottamaton virhe (" + std::string(what) +
+           "), eikä toimintoa voitu tehdä loppuun. Peli jatkuu.";
+}
+
 std::string faultSolution(int number) {
     switch (number) {
         case faults::TypeMismatch:

@@ -2,12 +2,19 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <utility>
 
 #include "state/fault.h"
 #include "state/game.h"
 
 namespace kontio {
+
+// What the player is told when a handler fails outside the fault trap: the
+// action stops where it failed and the game goes on.
+inline constexpr std::string_view kOutOfMemoryMessage =
+    "Muisti loppui kesken, eikä toimintoa voitu tehdä loppuun. Peli jatkuu.";
+std::string unexpectedFailureMessage(std::string_view what);
 
 // The solution text shown for a fault number.
 std::string faultSolution(int number);

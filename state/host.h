@@ -7,6 +7,8 @@
 #include <string_view>
 #include <vector>
 
+#include "state/picture_file.h"
+
 namespace kontio {
 
 enum class Icon { None, Critical, Question, Exclamation, Information };
@@ -40,9 +42,10 @@ class Host {
     virtual void hideReport() = 0;
 
     // Loads a picture file (a path of the game, "\Kuvat\Kesä.jpg") into a
-    // screen's picture slot ("Kontio", "Eläimet.Image1"). False when the file
-    // cannot be found or read; the slot is then left as it was.
-    virtual bool loadPicture(std::string_view slot, std::string_view picture) = 0;
+    // screen's picture slot ("Kontio", "Eläimet.Image1"). Missing when the file
+    // cannot be found or read, Damaged when it is no whole picture; the slot is
+    // then left as it was.
+    virtual PictureResult loadPicture(std::string_view slot, std::string_view picture) = 0;
 
     virtual void setMainWindowEnabled(bool enabled) = 0;
     // Copies the state into the main window's labels and gauges.

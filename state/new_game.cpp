@@ -8,7 +8,14 @@
 namespace kontio {
 
 void loadPicture(Game& game, std::string_view slot, std::string_view picture) {
-    if (!game.host.loadPicture(slot, picture)) raiseFault(faults::FileNotFound);
+    switch (game.host.loadPicture(slot, picture)) {
+        case PictureResult::Loaded:
+            return;
+        case PictureResult::Missing:
+            raiseFault(faults::FileNotFound);
+        case PictureResult::Damaged:
+            raiseFault(faults::InvalidPicture);
+    }
 }
 
 void setLessonPricePosition(Game& game, int position) {
@@ -78,14 +85,22 @@ void runNewGameLoader(Game& game, LoaderView& view, std::string_view playerName,
     view.finish();
 }
 
-void runContinueLoader(Game& game, LoaderView& view, std::string_view lastGame) {
+bool runContinueLoader(Game& game, LoaderView& view, std::string_view lastGame) {
+    // The game saved last is read whole first; one that cannot be read at all
+    // leaves the start screen as it was, so a new game can still be started.
+    const StoredGame stored = readStoredGame(game.install, lastGame);
+    if (stored.problem != ReadProblem::None) {
+        game.host.message(unreadableGameMessage(stored.problem, lastGame) +
+                          " Edellistä tilannetta ei voitu jatkaa.");
+        return false;
+    }
     GameState& s = game.state;
     view.progressStep();
     setNewGameWages(s);
     setStandardWages(s);
     view.setLoaderText("Jatketaan edellistä..");
     view.nameSavedGame(lastGame);
-    openGame(game, lastGame);  // the saved wages replace the ones just set
+    openGame(game, stored.lines);  // the saved wages replace the ones just set
 
     view.progressStep();
     setBasePrices(s);
@@ -106,6 +121,7 @@ void runContinueLoader(Game& game, LoaderView& view, std::string_view lastGame) 
     view.progressStep();
     view.finish();
     reportOpeningFaults(game);
+    return true;
 }
 
 bool isNameCharacter(char32_t c) {

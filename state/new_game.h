@@ -54,7 +54,8 @@ inline constexpr std::array<PictureLoad, 17> kNewGamePictures{{
     {"Käyrät", "\\Kuvat\\Käyrät.jpg"},
 }};
 
-// Loads a picture through the host; a picture that cannot be loaded is fault 53.
+// Loads a picture through the host: a missing picture is fault 53, a damaged
+// one fault 481.
 void loadPicture(Game& game, std::string_view slot, std::string_view picture);
 
 // Runs the new-game loader with the name and mode the player chose.
@@ -63,8 +64,9 @@ void runNewGameLoader(Game& game, LoaderView& view, std::string_view playerName,
 
 // Runs the continue loader: reopens the game saved last (the last-game
 // pointer's file name) and shows the main window, then tells of the faults met
-// while the game was read.
-void runContinueLoader(Game& game, LoaderView& view, std::string_view lastGame);
+// while the game was read. A game file that cannot be read at all is told of,
+// and the loader stops before it changes anything: false.
+bool runContinueLoader(Game& game, LoaderView& view, std::string_view lastGame);
 
 // Sets the horse stable's price bar; its change handler sets the lesson price.
 void setLessonPricePosition(Game& game, int position);

@@ -2,6 +2,7 @@
 #include "state/numerics.h"
 
 #include <charconv>
+#include <cmath>
 #include <limits>
 #include <system_error>
 
@@ -48,6 +49,45 @@ std::optional<double> parseNumber(std::string_view text) {
         std::from_chars(text.data(), text.data() + text.size(), v, std::chars_format::general);
     if (ec != std::errc() || end != text.data() + text.size()) return std::nullopt;
     if (!std::isfinite(v)) return std::nullopt;
+    return v;
+}
+
+namespace {
+
+// The number's text without spaces around it or a leading "+", its decimal
+// comma made a point; empty when nothing is left.
+std::optional<std::string> storedNumberText(std::string_view text) {
+    while (!text.empty() && (text.front() == ' ' || text.front() == '\t')) text.remove_prefix(1);
+    while (!text.empty() && (text.back() == ' ' || text.back() == '\t')) text.remove_suffix(1);
+    if (!text.empty() && text.front() == '+') text.remove_prefix(1);
+    if (text.empty()) return std::nullopt;
+    std::string t(text);
+    if (const auto comma = t.find(','); comma != std::string::npos) {
+        if (t.find_first_of(",.", comma + 1) != std::string::npos || t.find('.') < comma)
+            return std::nullopt;
+        t[comma] = '.';
+    }
+    return t;
+}
+
+}  // namespace
+
+std::optional<double> parseStoredNumber(std::string_view text) {
+    const auto t = storedNumberText(text);
+    if (!t) return std::nullopt;
+    return parseNumber(*t);
+}
+
+std::optional<float> parseStoredFloat(std::string_view text) {
+    const auto t = storedNumberText(text);
+    if (!t) return std::nullopt;
+    float v = 0;
+    const auto [end, ec] =
+        std::from_chars(t->data(), t->data() + t->size(), v, std::chars_format::general);
+    if (end != t->data() + t->size()) return std::nullopt;
+    if (ec == std::errc::result_out_of_range)
+        return std::fabs(parseNumber(*t).value_or(0)) < 1 ? 0.0f : HUGE_VALF;
+    if (ec != std::errc()) return std::nullopt;
     return v;
 }
 

@@ -125,6 +125,15 @@ std::string floatText(float v);
 // allowed). Empty when the text is not a number.
 std::optional<double> parseNumber(std::string_view text);
 
+// A number line of the game's files: as parseNumber, and a decimal comma in
+// place of the point ("2510,5"), as another program may have written it.
+std::optional<double> parseStoredNumber(std::string_view text);
+
+// The same for a 32-bit float: read as a float directly, so that a float the
+// game wrote comes back exact. Empty when the text is not a number; a number
+// beyond the float's range reads as infinite.
+std::optional<float> parseStoredFloat(std::string_view text);
+
 // Whole numbers in plain decimal.
 std::string intText(std::int64_t v);
 

@@ -30,25 +30,17 @@ struct Line {
 
 double numberOf(const Holding& h) {
     if (!h) return 0;
-    const auto v = parseNumber(*h);
+    const auto v = parseStoredNumber(*h);
     if (!v) raiseFault(faults::TypeMismatch);
     return *v;
 }
 
 float floatOf(const Holding& h) {
     if (!h) return 0;
-    // Read as a 32-bit float directly, so that a saved float comes back exact.
-    std::string_view t = *h;
-    while (!t.empty() && (t.front() == ' ' || t.front() == '\t')) t.remove_prefix(1);
-    while (!t.empty() && (t.back() == ' ' || t.back() == '\t')) t.remove_suffix(1);
-    if (!t.empty() && t.front() == '+') t.remove_prefix(1);
-    float v = 0;
-    const auto [end, ec] = std::from_chars(t.data(), t.data() + t.size(), v);
-    if (t.empty() || end != t.data() + t.size() ||
-        (ec != std::errc() && ec != std::errc::result_out_of_range))
-        raiseFault(faults::TypeMismatch);
-    if (ec == std::errc::result_out_of_range || !std::isfinite(v)) raiseFault(faults::Overflow);
-    return v;
+    const auto v = parseStoredFloat(*h);
+    if (!v) raiseFault(faults::TypeMismatch);
+    if (!std::isfinite(*v)) raiseFault(faults::Overflow);
+    return *v;
 }
 
 Flag flagOf(const Holding& h) {
@@ -193,21 +185,18 @@ const std::vector<Line>& tailLines() {
     return lines;
 }
 
-// The scratch file opened for reading, line by line, as the fault trap sees it.
-class ScratchReader {
+// The plain lines of a game, read one after another as the fault trap sees them.
+class PlainReader {
   public:
-    void open(const fs::path& file) {
-        lines_ = readByteLines(file);
-        if (!lines_) raiseFault(faults::FileNotFound);
-    }
+    explicit PlainReader(const std::vector<std::string>& lines) : lines_(lines) {}
     std::string read() {
-        if (!lines_) raiseFault(faults::BadFileMode);
-        if (next_ >= lines_->size()) raiseFault(faults::PastEndOfFile);
-        return fromCp1252((*lines_)[next_++]);
+        if (next_ >= lines_.size()) raiseFault(faults::PastEndOfFile);
+        return fromCp1252(lines_[next_++]);
     }
+    bool atEnd() const { return next_ >= lines_.size(); }
 
   private:
-    std::optional<std::vector<std::string>> lines_;
+    const std::vector<std::string>& lines_;
     std::size_t next_ = 0;
 };
 
@@ -234,19 +223,28 @@ bool isDeviceName(std::string_view name) {
            base[3] >= '0' && base[3] <= '9';
 }
 
-// Why a text cannot be a file name of Data/; empty when it can.
+// Why a text cannot be a file name of Data/; empty when it can. Every
+// character the game's files store may stand in a name, but for the two folder
+// separators; a name may not climb out of Data/ (".."), end in a point (the
+// ".sav" after it would make two), or be nothing but spaces.
 std::string fileNameProblem(std::string_view name) {
     const auto chars = decodeUtf8(name);
     if (!chars || !std::all_of(chars->begin(), chars->end(), isStorableCharacter) ||
-        name.find_first_of("\\/:*?\"<>|") != std::string_view::npos ||
-        name.find("..") != std::string_view::npos)
-        return "Tiedostonimi ei kelpaa! Kirjoita nimeen kirjaimia, numeroita tai välilyöntejä: "
-               "merkit \\ / : * ? \" < > | ja kaksi pistettä peräkkäin eivät käy.";
+        name.find_first_of("\\/") != std::string_view::npos ||
+        name.find("..") != std::string_view::npos || name.ends_with('.') ||
+        name.find_first_not_of(' ') == std::string_view::npos)
+        return std::string(kNameRuleMessage);
     if (isDeviceName(name)) return "Tiedostonimi ei kelpaa! Nimi on varattu laitteelle.";
     return {};
 }
 
 }  // namespace
+
+std::size_t savedGameLineCount(const Game& game) {
+    std::size_t n = kHeadLineCount + kTailLineCount;
+    for (const auto& list : game.held.history) n += 1 + list.size();
+    return n;
+}
 
 std::vector<std::string> savedGameLines(const Game& game) {
     std::vector<std::string> out;
@@ -301,33 +299,34 @@ std::vector<std::string> savedGameFiles(const Installation& install) {
 }
 
 std::string lastSavedGame(const Installation& install) {
-    return readFirstLine(install.resolve(kLastGamePointer));
+    return readFirstLine(install.resolve(kLastGamePointer), kPointerMaxBytes);
 }
 
 SaveResult saveGame(Game& game, std::string_view fileName) {
     const fs::path scratch = game.install.resolve(kScratchFile);
     // A scratch file left by a run that was stopped must never be copied.
     removeScratchFile(game.install);
-    bool plainWritten = false;
+    std::vector<std::string> plain;
     trap(game, [&] {
-        makeDataFolder(game.install);
-        std::vector<std::string> plain;
         for (const std::string& line : savedGameLines(game))
             plain.push_back(toStorableCp1252(line));
+    });
+    trap(game, [&] {
+        makeDataFolder(game.install);
         if (!replaceFileLines(scratch, plain)) raiseFault(faults::FileAccess);
-        plainWritten = true;
     });
 
     // Shifting the lines into the game file: a failure ends it without a
-    // question, and the file keeps its previous content.
+    // question, and the file keeps its previous content. The lines are shifted
+    // from memory, so the game never reads back a scratch file someone else
+    // may have changed in between.
     bool written = false;
     try {
         const auto target = gameFilePath(game.install, fileName);
-        const auto plain = plainWritten ? readByteLines(scratch) : std::nullopt;
-        if (target && plain) {
+        if (target && plain.size() == savedGameLineCount(game)) {
             std::vector<std::string> stored;
-            stored.reserve(plain->size());
-            for (const std::string& line : *plain) stored.push_back(scramble(line));
+            stored.reserve(plain.size());
+            for (const std::string& line : plain) stored.push_back(scramble(line));
             written = replaceFileLines(*target, stored);
         }
     } catch (const Fault&) {
@@ -340,37 +339,56 @@ SaveResult saveGame(Game& game, std::string_view fileName) {
     return written ? SaveResult::Written : SaveResult::Failed;
 }
 
-void openGame(Game& game, std::string_view fileName) {
-    const fs::path scratch = game.install.resolve(kScratchFile);
+StoredGame readStoredGame(const Installation& install, std::string_view fileName) {
+    StoredGame game;
+    const auto file = gameFilePath(install, fileName);
+    if (!file) {
+        game.problem = ReadProblem::Missing;
+        return game;
+    }
+    FileRead read = readFileBytes(*file, kSavedGameMaxBytes);
+    game.problem = read.problem;
+    if (game.problem == ReadProblem::None) game.lines = splitLines(read.bytes);
+    return game;
+}
 
-    std::optional<std::vector<std::string>> stored;
-    trap(game, [&] {
-        const auto file = gameFilePath(game.install, fileName);
-        if (file) stored = readByteLines(*file);
-        if (!stored) raiseFault(faults::FileNotFound);
-    });
-    trap(game, [&] { makeDataFolder(game.install); });
+std::string unreadableGameMessage(ReadProblem problem, std::string_view fileName) {
+    const std::string name = "\"" + std::string(fileName) + "\"";
+    switch (problem) {
+        case ReadProblem::None:
+            return {};
+        case ReadProblem::Missing:
+            return "Tilannetta " + name + " ei löydy.";
+        case ReadProblem::NotAFile:
+            return name + " ei ole tallennettu tilanne vaan kansio, laite tai muu erikoistiedosto.";
+        case ReadProblem::Unreadable:
+            return "Tilannetta " + name +
+                   " ei voitu lukea: tiedoston lukeminen ei ole sallittua tai levy ei vastaa.";
+        case ReadProblem::TooLarge:
+            return name + " on liian suuri ollakseen pelin tallentama tilanne.";
+        case ReadProblem::Empty:
+            return "Tilanne " + name + " on tyhjä.";
+    }
+    return {};
+}
 
-    // Shift each line back into the scratch file. A line with a code below the
-    // shift is reported and kept as an empty line, so the lines after it keep
-    // their places.
+void openGame(Game& game, const std::vector<std::string>& stored) {
+    // Shift each line back. A line with a code below the shift is reported and
+    // kept as an empty line, so the lines after it keep their places.
     std::vector<std::string> plain;
-    trap(game, [&] {
-        if (!stored) raiseFault(faults::BadFileMode);
-        for (const std::string& line : *stored) {
-            std::string back;
-            trap(game, [&] { back = unscramble(line); });
-            plain.push_back(std::move(back));
-        }
-    });
+    plain.reserve(stored.size());
+    for (const std::string& line : stored) {
+        std::string back;
+        trap(game, [&] { back = unscramble(line); });
+        plain.push_back(std::move(back));
+    }
+    // The plain lines pass through the scratch file where it can be written;
+    // the reading itself works from memory, so a read-only Data/ opens games.
+    const fs::path scratch = game.install.resolve(kScratchFile);
     removeScratchFile(game.install);
-    trap(game, [&] {
-        if (!replaceFileLines(scratch, plain)) raiseFault(faults::FileAccess);
-    });
+    replaceFileLines(scratch, plain);
 
-    ScratchReader in;
-    trap(game, [&] { in.open(scratch); });
-
+    PlainReader in(plain);
     for (const Line& line : headLines()) {
         Holding held;
         trap(game, [&] { held = in.read(); });
@@ -378,11 +396,21 @@ void openGame(Game& game, std::string_view fileName) {
     }
 
     Holding count, item;
+    // Items read past the end of the file repeat the last item read; a damaged
+    // count of thousands of millions must not fill the memory with them, so
+    // the repeats may take no more room than a game file may.
+    std::size_t repeatRoom = kSavedGameMaxBytes;
     for (auto& list : game.held.history) {
         trap(game, [&] { count = in.read(); });
-        I16 n;
+        // Counts beyond 16 bits are read back as written.
+        I32 n;
         trap(game, [&] { n = numberOf(count); });
-        for (int i = 0; i < n; ++i) {
+        for (std::int32_t i = 0; i < n; ++i) {
+            if (in.atEnd()) {
+                const std::size_t room = textOf(item).size() + sizeof(std::string);
+                if (room > repeatRoom) break;
+                repeatRoom -= room;
+            }
             trap(game, [&] { item = in.read(); });
             trap(game, [&] { list.push_back(textOf(item)); });
         }
@@ -394,10 +422,7 @@ void openGame(Game& game, std::string_view fileName) {
         trap(game, [&] { line.read(game, tail); });
     }
 
-    trap(game, [&] {
-        std::error_code ec;
-        if (!fs::remove(scratch, ec)) raiseFault(faults::FileNotFound);
-    });
+    removeScratchFile(game.install);
 }
 
 void removeScratchFile(const Installation& install) {

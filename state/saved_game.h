@@ -9,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "state/codec.h"
 #include "state/game.h"
 
 namespace kontio {
@@ -30,6 +31,14 @@ inline constexpr std::size_t kGameNameMaxLength = 9;
 
 // The plain lines of the running game as saving writes them, in file order.
 std::vector<std::string> savedGameLines(const Game& game);
+// How many lines that is.
+std::size_t savedGameLineCount(const Game& game);
+
+// What the player is told of a name that breaks the rules of a file name.
+inline constexpr std::string_view kNameRuleMessage =
+    "Tiedostonimi ei kelpaa! Kirjoita nimeen kirjaimia, numeroita tai välilyöntejä: merkit \\ "
+    "ja / sekä kaksi pistettä peräkkäin eivät käy, nimi ei saa päättyä pisteeseen eikä olla "
+    "pelkkiä välilyöntejä.";
 
 // The name box's text without a ".sav" at its end (in any letter case): the
 // game's name. The name box shows the full file name after a save or an open,
@@ -65,14 +74,27 @@ enum class SaveResult { Written, Failed };
 // while the plain lines are written go to the fault handler.
 SaveResult saveGame(Game& game, std::string_view fileName);
 
-// Reads the game file of Data/ ("peli.sav") into the state and the held values,
-// through the scratch file, under the fault trap. The history lists get the
+// A game file of Data/ read whole, before anything of the running game changes:
+// its stored lines, or why it could not be read at all (missing, not a regular
+// file, unreadable, larger than any game, empty).
+struct StoredGame {
+    std::vector<std::string> lines;
+    ReadProblem problem = ReadProblem::None;
+};
+StoredGame readStoredGame(const Installation& install, std::string_view fileName);
+
+// What the player is told of a game file that could not be read at all.
+std::string unreadableGameMessage(ReadProblem problem, std::string_view fileName);
+
+// Reads a game file's stored lines into the state and the held values, under
+// the fault trap; the plain lines pass through the scratch file where it can be
+// written, but nothing depends on it. The history lists get the
 // file's items appended. A missing or broken line leaves its holding value as
 // it was: empty for each head line at first, so its field becomes 0 (or empty);
 // the list counts, the list items and the tail lines each share one holding
 // value, so there a missing line repeats the last value read. A line that does
 // not convert leaves its field as it was before the opening.
-void openGame(Game& game, std::string_view fileName);
+void openGame(Game& game, const std::vector<std::string>& stored);
 
 // Deletes the scratch file if it is there; a failure is ignored.
 void removeScratchFile(const Installation& install);

@@ -168,7 +168,12 @@ void StartScreen::continueGame() {
     Lataus->show();
     layout()->activate();
     repaint();
-    runContinueLoader(game_, *this, ui::fromQ(Viime->text()));
+    // A game that cannot be read at all leaves the start screen as it was.
+    if (!runContinueLoader(game_, *this, ui::fromQ(Viime->text()))) {
+        Lataus->hide();
+        barTwips_ = 50;
+        placeBar();
+    }
 }
 
 void StartScreen::nameSavedGame(std::string_view fileName) {

@@ -2,6 +2,8 @@
 #include "state/ui_support.h"
 
 #include <QApplication>
+#include <QBuffer>
+#include <QByteArray>
 #include <QGuiApplication>
 #include <QImageReader>
 #include <QLabel>
@@ -11,16 +13,28 @@
 #include <algorithm>
 
 #include "state/picture_button.h"
+#include "state/picture_file.h"
 
 namespace kontio::ui {
 
-QPixmap loadPixmap(const Installation& install, std::string_view gamePath) {
-    const auto file = install.resolve(gamePath);
-    QImageReader reader(toQ(utf8Of(file)));
+PictureResult loadPicture(const Installation& install, std::string_view gamePath, QPixmap& out) {
+    PictureFile file = readPictureFile(install.resolve(gamePath));
+    if (file.result != PictureResult::Loaded) return file.result;
+    QByteArray bytes =
+        QByteArray::fromRawData(file.bytes.data(), static_cast<qsizetype>(file.bytes.size()));
+    QBuffer buffer(&bytes);
+    QImageReader reader(&buffer, "jpeg");
     reader.setAutoTransform(true);
     const QImage image = reader.read();
-    if (image.isNull()) return {};
-    return QPixmap::fromImage(image);
+    if (image.isNull()) return PictureResult::Damaged;
+    out = QPixmap::fromImage(image);
+    return PictureResult::Loaded;
+}
+
+QPixmap loadPixmap(const Installation& install, std::string_view gamePath) {
+    QPixmap pixmap;
+    loadPicture(install, gamePath, pixmap);
+    return pixmap;
 }
 
 double uiScale() {

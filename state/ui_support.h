@@ -30,8 +30,11 @@ inline std::string fromQ(const QString& s) {
 // The program's title on plain message boxes.
 inline constexpr std::string_view kProgramTitle = "Kontio";
 
-// Loads a picture of the game ("\Kuvat\Kesä.jpg") from the installation.
-// A null pixmap when the file is missing or cannot be read.
+// Loads a picture of the game ("\Kuvat\Kesä.jpg") from the installation into
+// `out`: read within the cap without blocking, checked, then decoded. Missing
+// when nothing could be read, Damaged when it is no picture.
+PictureResult loadPicture(const Installation& install, std::string_view gamePath, QPixmap& out);
+// The same, a null pixmap when the picture could not be loaded.
 QPixmap loadPixmap(const Installation& install, std::string_view gamePath);
 
 // How many pixels one twip is on this screen: the design sizes are for a

@@ -1,5 +1,7 @@
 // The situation screen's open/save panel, played as the player plays it.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include "career/situation_model.h"
 #include "state/codec.h"
@@ -103,10 +105,9 @@ TEST_F(SavePanel, TallennaRefusesNamesThatCannotBeSaved) {
         {"", "Kirjoita nimi"},
         {"abcdefghij", "Tiedostonimi liian pitkä!"},
         {"abcdefghijklm", "Tiedostonimi liian pitkä!"},  // the box keeps ten
-        {"../peli",
-         "Tiedostonimi ei kelpaa! Kirjoita nimeen kirjaimia, numeroita tai "
-         "välilyöntejä: merkit \\ / : * ? \" < > | ja kaksi pistettä peräkkäin eivät "
-         "käy."},
+        {"../peli", std::string(kNameRuleMessage)},
+        {"    ", std::string(kNameRuleMessage)},
+        {"peli.", std::string(kNameRuleMessage)},
         {"NUL", "Tiedostonimi ei kelpaa! Nimi on varattu laitteelle."},
     };
     openPanel();
@@ -146,7 +147,7 @@ TEST_F(SavePanel, PressingTallennaAgainSavesTheSameGame) {
     EXPECT_EQ(model.File.items, std::vector<std::string>{"peli.sav"});
     testing::FakeHost otherHost;
     Game other{random, otherHost, Installation(dir)};
-    openGame(other, "peli.sav");
+    testing::openGameFile(other, "peli.sav");
     EXPECT_EQ(other.state.cash, 5.0f);
 }
 
@@ -216,6 +217,55 @@ TEST_F(SavePanel, AvaaTellsOfTheFaultsMetWhileReading) {
         model.click("Command6");
         EXPECT_EQ(host.messages, std::vector<std::string>{c.message}) << c.damaged;
         EXPECT_EQ(game.state.faultCount, 0);
+    }
+}
+
+// Files that cannot be read as a game at all: "Avaa" tells so and changes
+// nothing, neither the running game nor the name box nor any file, so the
+// next "Tallenna" cannot put an empty game over a good one.
+TEST_F(SavePanel, AvaaOfAFileThatCannotBeReadChangesNothing) {
+    saveBusyFarm("hyvä.sav");
+    const std::string good = fileBytes(data("hyvä.sav"));
+    const std::string pointer = fileBytes(data("Savetus.dat"));
+    game.state.cash = 777;
+    const auto running = savedGameLines(game);
+
+    fs::create_directories(data("kansio.sav"));
+    ASSERT_EQ(::mkfifo(data("putki.sav").c_str(), 0644), 0);
+    fs::create_symlink("/dev/zero", data("nolla.sav"));
+    writeBytes(data("suuri.sav"), "");
+    fs::resize_file(data("suuri.sav"), kSavedGameMaxBytes + 1);
+    writeBytes(data("tyhjä.sav"), "");
+    writeBytes(data("kielto.sav"), good);
+    fs::permissions(data("kielto.sav"), fs::perms::none);
+    struct Case {
+        const char* name;
+        const char* told;  // the start of the message
+    };
+    openPanel();
+    for (const Case& c : {Case{"puuttuu", "Tilannetta \"puuttuu.sav\" ei löydy."},
+                          {"kansio", "\"kansio.sav\" ei ole tallennettu tilanne"},
+                          {"putki", "\"putki.sav\" ei ole tallennettu tilanne"},
+                          {"nolla", "\"nolla.sav\" ei ole tallennettu tilanne"},
+                          {"suuri", "\"suuri.sav\" on liian suuri"},
+                          {"tyhjä", "Tilanne \"tyhjä.sav\" on tyhjä."},
+                          {"kielto", "Tilannetta \"kielto.sav\" ei voitu lukea"}}) {
+        SCOPED_TRACE(c.name);
+        if (std::string(c.name) == "kielto" && ::geteuid() == 0) continue;  // root reads it all
+        host.messages.clear();
+        // Clicked in the list (a missing one as if deleted after the list was shown).
+        model.Kohde.text = c.name;
+        model.Command6.enabled = true;
+        model.click("Command6");
+        ASSERT_EQ(host.messages.size(), 1u);
+        EXPECT_EQ(host.messages[0].rfind(c.told, 0), 0u) << host.messages[0];
+        EXPECT_NE(host.messages[0].find("peli jatkuu ennallaan"), std::string::npos);
+        EXPECT_TRUE(host.questions.empty());
+        EXPECT_EQ(model.Kohde.text, c.name);
+        EXPECT_EQ(savedGameLines(game), running);
+        EXPECT_EQ(fileBytes(data("hyvä.sav")), good);
+        EXPECT_EQ(fileBytes(data("Savetus.dat")), pointer);
+        EXPECT_FALSE(fs::exists(data("temp.dat")));
     }
 }
 

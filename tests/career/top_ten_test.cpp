@@ -1,6 +1,7 @@
 // The top-ten tables: the place a career takes, the name it enters with, the
 // files of the three modes, and the end of the game.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <filesystem>
 #include <fstream>
@@ -131,9 +132,10 @@ TEST(TopTenFile, ATableReadsBackAsItWasWritten) {
         insertEntry(t, 3, "", "12345");
         ASSERT_TRUE(writeTopTen(install, k, t)) << k.mode;
         EXPECT_EQ(readTopTen(install, k), t) << k.mode;
-        EXPECT_EQ(
-            readScrambledLines(dir / "Data" / fs::path(std::string(k.file).substr(5)))->size(),
-            20u);
+        EXPECT_EQ(readScrambledLines(dir / "Data" / fs::path(std::string(k.file).substr(5)),
+                                     kTopTenMaxBytes)
+                      ->size(),
+                  20u);
     }
     fs::remove_all(dir);
 }
@@ -165,7 +167,7 @@ TEST(TopTenFile, ShortOrDamagedTablesAreRefused) {
     }
 }
 
-TEST(TopTenFile, FreshInstallationGetsThreeTablesAndDamagedOnesAreRenewed) {
+TEST(TopTenFile, FreshInstallationGetsThreeTablesAndPlayedOnesStay) {
     const fs::path dir = freshDir();
     const Installation install(dir);
     ASSERT_TRUE(ensureTopTenTables(install));
@@ -181,18 +183,83 @@ TEST(TopTenFile, FreshInstallationGetsThreeTablesAndDamagedOnesAreRenewed) {
         }
     }
 
-    // A played table stays; a short one and one holding a code below the shift are renewed.
+    // A played table stays, and so does a damaged one: its entries are rescued
+    // when a career enters it. An empty file is a missing table.
     const TopTenTable played = tableOf(kDescending);
     ASSERT_TRUE(writeTopTen(install, kindOf(modes::Vapaa), played));
     std::ofstream(dir / "Data" / "Topmilj.dat", std::ios::binary | std::ios::trunc) << "Gdrn\r\n";
-    std::ofstream(dir / "Data" / "Top10v.dat", std::ios::binary | std::ios::trunc)
-        << std::string(25, '\x01');
+    std::ofstream(dir / "Data" / "Top10v.dat", std::ios::binary | std::ios::trunc).close();
     ASSERT_TRUE(ensureTopTenTables(install));
     EXPECT_EQ(readTopTen(install, kindOf(modes::Vapaa)), played);
-    EXPECT_EQ(readTopTen(install, kindOf(modes::Miljoona)), freshTopTen(kindOf(modes::Miljoona)));
+    EXPECT_EQ(fileBytes(dir / "Data" / "Topmilj.dat"), "Gdrn\r\n");
     EXPECT_EQ(readTopTen(install, kindOf(modes::KymmenenVuotta)),
               freshTopTen(kindOf(modes::KymmenenVuotta)));
     fs::remove_all(dir);
+}
+
+// Damage that costs single entries: every entry that can be read keeps its
+// place in order, and fresh entries, none ranking above the last one kept,
+// fill the bottom.
+TEST(TopTenFile, AnEntryThatCannotBeReadCostsThatEntryOnly) {
+    const TopTenKind& free = kindOf(modes::Vapaa);
+    std::vector<std::string> good;
+    for (const std::string& line : tableLines(tableOf(kDescending))) good.push_back(scramble(line));
+    const auto joined = [](const std::vector<std::string>& lines, const char* end) {
+        std::string all;
+        for (const std::string& l : lines) all += l + end;
+        return all;
+    };
+    struct Case {
+        const char* damage;
+        std::string bytes;
+        std::vector<std::string> names;  // the entries kept, in order
+    };
+    auto emptyValue = good;
+    emptyValue[12] = "";
+    auto word = good;
+    word[14] = scramble("abc");
+    auto belowShift = good;
+    belowShift[3] = "\x01";
+    std::string cut = joined(good, "\r\n");
+    cut.resize(cut.size() - 3);  // the last value cut to "1", without a line end
+    std::string cutHard = joined(good, "\r\n");
+    cutHard.resize(cutHard.size() - 4);  // no last value at all
+    const std::vector<std::string> all{"A", "B", "C", "D", "E", "F", "G", "H", "I", "J"};
+    for (const Case& c :
+         {Case{"lone CR line ends", joined(good, "\r"), all},
+          {"LF line ends", joined(good, "\n"), all},
+          {"an empty value",
+           joined(emptyValue, "\r\n"),
+           {"A", "B", "D", "E", "F", "G", "H", "I", "J"}},
+          {"a value in words", joined(word, "\r\n"), {"A", "B", "C", "D", "F", "G", "H", "I", "J"}},
+          {"a name below the shift",
+           joined(belowShift, "\r\n"),
+           {"A", "B", "C", "E", "F", "G", "H", "I", "J"}},
+          {"a cut last line", cut, {"A", "B", "C", "D", "E", "F", "G", "H", "I", "J"}},
+          {"a last line missing", cutHard, {"A", "B", "C", "D", "E", "F", "G", "H", "I"}},
+          {"nothing readable", std::string(40, '\x01'), {}}}) {
+        SCOPED_TRACE(c.damage);
+        const StoredTopTen t = tableFromStoredLines(free, splitLines(c.bytes));
+        EXPECT_EQ(t.lostEntries, kTopTenPlaces - static_cast<int>(c.names.size()));
+        EXPECT_EQ(t.condition,
+                  c.names.size() == all.size() ? TableCondition::Whole : TableCondition::Damaged);
+        const TopTenTable fresh = freshTopTen(free);
+        for (std::size_t i = 0; i < all.size(); ++i) {
+            if (i < c.names.size()) {
+                EXPECT_EQ(t.table.names[i], c.names[i]) << i;
+            } else {
+                EXPECT_EQ(t.table.names[i], fresh.names[i]) << i;
+            }
+            // Best first, still.
+            if (i > 0) {
+                EXPECT_LE(*parseNumber(t.table.values[i]), *parseNumber(t.table.values[i - 1]));
+            }
+        }
+    }
+    // A value written with a decimal comma is a number.
+    auto comma = good;
+    comma[10] = scramble("2510,5");
+    EXPECT_EQ(tableFromStoredLines(free, comma).condition, TableCondition::Whole);
 }
 
 // A retired career closing its story, on an installation of its own.
@@ -327,16 +394,14 @@ TEST_F(TopTen, MillionRanksTheSoonestFirst) {
     EXPECT_EQ(table(modes::Miljoona)->values[2], "1590");
 }
 
-TEST_F(TopTen, MissingOrDamagedTableIsReplacedByAFreshOne) {
+TEST_F(TopTen, MissingTableIsReplacedByAFreshOne) {
     struct Case {
         const char* file;
         std::string bytes;  // empty: no file at all
     };
-    for (const Case& c : {Case{"missing", ""},
-                          {"short", "Hhur#Dkrod\r\n"},
-                          {"unreadable", std::string("\x01\x02\x03\r\n", 5)}}) {
+    for (const Case& c : {Case{"missing", ""}, {"empty", ""}}) {
         fs::remove(dir / "Data" / "Topten.dat");
-        if (!c.bytes.empty())
+        if (std::string(c.file) == "empty")
             std::ofstream(dir / "Data" / "Topten.dat", std::ios::binary) << c.bytes;
         host.messages.clear();
         topten.visible = false;
@@ -353,6 +418,54 @@ TEST_F(TopTen, MissingOrDamagedTableIsReplacedByAFreshOne) {
     }
     closeTopTen();
     EXPECT_TRUE(table(modes::Vapaa).has_value());
+}
+
+TEST_F(TopTen, DamagedTableKeepsWhatCanBeReadAndIsKeptBesideTheNewOne) {
+    std::vector<std::string> lines = tableLines(tableOf(kDescending));
+    std::string bytes;
+    for (std::size_t i = 0; i < lines.size(); ++i)
+        bytes += (i == 11 ? std::string("\x01") : scramble(lines[i])) + "\r\n";  // B's value
+    std::ofstream(dir / "Data" / "Topten.dat", std::ios::binary) << bytes;
+    host.texts = {"Jussi"};
+    retireWithScore(75);
+    ASSERT_FALSE(host.messages.empty());
+    EXPECT_EQ(host.messages[0],
+              "Top 10 -lista oli vioittunut: 1 sija ei ollut luettavissa, ja sen tilalle tuli "
+              "uusi. Muut sijat säilyivät. Vioittunut lista säilytetään nimellä Topten.dat.vika.");
+    EXPECT_EQ(shownNames(),
+              (std::vector<std::string>{"A", "C", "Jussi", "D", "E", "F", "G", "H", "I", "J"}));
+    closeTopTen();
+    EXPECT_EQ(fileBytes(dir / "Data" / "Topten.dat.vika"), bytes);
+    EXPECT_EQ(table(modes::Vapaa)->names[2], "Jussi");
+}
+
+// A table the game may not read (or no regular file at all) is shown fresh
+// for this career, and never written over.
+TEST_F(TopTen, TableThatCannotBeReadIsNeverReplaced) {
+    fs::create_directories(dir / "Data" / "Topten.dat");
+    ASSERT_EQ(::mkfifo((dir / "Data" / "Topmilj.dat").c_str(), 0644), 0);
+    std::ofstream(dir / "Data" / "Top10v.dat", std::ios::binary).close();
+    fs::resize_file(dir / "Data" / "Top10v.dat", kTopTenMaxBytes + 1);
+    for (std::string_view mode : {modes::Vapaa, modes::Miljoona, modes::KymmenenVuotta}) {
+        SCOPED_TRACE(mode);
+        host.messages.clear();
+        host.endingStarted = false;
+        topten.visible = false;
+        tilanne.visible = tilanne.enabled = true;
+        tilanne.Tarina.visible = true;
+        s.gameMode = std::string(mode);
+        s.score = 1000000;
+        host.texts = {"Jussi"};
+        tilanne.click("Command7");
+        ASSERT_FALSE(host.messages.empty());
+        EXPECT_EQ(host.messages[0], kTableUnreadableMessage);
+        EXPECT_EQ(topten.newPlace(), 1);
+        closeTopTen();
+    }
+    EXPECT_TRUE(fs::is_directory(dir / "Data" / "Topten.dat"));
+    EXPECT_TRUE(fs::is_fifo(dir / "Data" / "Topmilj.dat"));
+    EXPECT_EQ(fs::file_size(dir / "Data" / "Top10v.dat"), kTopTenMaxBytes + 1);
+    EXPECT_FALSE(fs::exists(dir / "Data" / "Topten.dat.vika"));
 }
 
 TEST_F(TopTen, EmptyGameModeIsRepairedToTheFreeCareer) {

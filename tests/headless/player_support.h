@@ -14,6 +14,7 @@
 
 #include "headless/session.h"
 #include "state/new_game.h"
+#include "tests/support/tiny_jpeg.h"
 
 namespace kontio::headless::testing {
 
@@ -38,7 +39,7 @@ class TempInstallation {
     void addPicture(std::string_view gamePath) {
         const fs::path file = Installation(root_).resolve(gamePath);
         fs::create_directories(file.parent_path());
-        std::ofstream(file) << "jpeg";
+        std::ofstream(file, std::ios::binary) << kontio::testing::kTinyJpeg;
     }
     const fs::path& root() const { return root_; }
 

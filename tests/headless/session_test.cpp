@@ -233,6 +233,28 @@ TEST(HeadlessAnswers, QuestionsTakeTheQueueInOrderThenYesByDefault) {
     EXPECT_EQ(player.state()["state"]["faultCount"], 17);
 }
 
+// A picture that is there but damaged is told of as a bad picture, as the
+// game's windows would find it, and no window shows it.
+TEST(HeadlessAnswers, ADamagedPictureIsABadPictureNotALoadedOne) {
+    TempInstallation install(true);
+    std::ofstream(Installation(install.root()).resolve("\\Kuvat\\pankki.jpg"),
+                  std::ios::binary | std::ios::trunc)
+        << "ei kuva";
+    Player player(install.root());
+    const Json out = player.run(newGame("Testi"));
+    ASSERT_FALSE(out.contains("error")) << out;
+    const auto questions = entriesWith(out["shown"], "question");
+    ASSERT_EQ(questions.size(), 1u);
+    EXPECT_NE(questions[0]["question"].get<std::string>().find("vikanro.481"), std::string::npos);
+    for (const Json& e : out["shown"])
+        if (e.contains("picture") && e["picture"] == "\\Kuvat\\pankki.jpg") {
+            EXPECT_EQ(e["loaded"], false);
+            EXPECT_EQ(e["damaged"], true);
+        }
+    EXPECT_NE(player.run(R"({"do":"look","screen":"Pankki"})")["window"]["background"],
+              "\\Kuvat\\pankki.jpg");
+}
+
 TEST(HeadlessAnswers, NoToAFaultEndsTheProgramAfterItsLine) {
     TempInstallation install(false);
     Player player(install.root());

@@ -1,6 +1,10 @@
 // The start screen, the main window and its shared windows, offscreen.
 #include "charts/statistics_screen.h"
 #include "tests/screens/screen_support.h"
+#include "state/fault_handler.h"
+
+#include <new>
+#include <stdexcept>
 
 class ScreenTest : public WindowsTest {
     Q_OBJECT
@@ -409,6 +413,25 @@ class ScreenTest : public WindowsTest {
         QTest::mouseClick(&faulty, Qt::LeftButton);
         QVERIFY(asked.contains(QStringLiteral("vikanro.13")));
         QCOMPARE(app_->game().state.faultCount, 1);
+        QVERIFY(main->isVisible());
+    }
+
+    // Memory running out, or any other failure, in a window's handler is a
+    // message; the game goes on instead of ending at once.
+    void anyFailureEscapingAWindowIsAMessage() {
+        MainWindow* main = startNewGame();
+        QPushButton noMemory(QStringLiteral("muisti"), main);
+        QObject::connect(&noMemory, &QPushButton::clicked, [] { throw std::bad_alloc(); });
+        QPushButton other(QStringLiteral("muu"), main);
+        QObject::connect(&other, &QPushButton::clicked, [] { throw std::runtime_error("rikki"); });
+        QString told;
+        answerNextBox(QMessageBox::Ok, &told);
+        QTest::mouseClick(&noMemory, Qt::LeftButton);
+        QCOMPARE(told, ui::toQ(kOutOfMemoryMessage));
+        answerNextBox(QMessageBox::Ok, &told);
+        QTest::mouseClick(&other, Qt::LeftButton);
+        QCOMPARE(told, ui::toQ(unexpectedFailureMessage("rikki")));
+        QCOMPARE(app_->game().state.faultCount, 0);
         QVERIFY(main->isVisible());
     }
 

@@ -1,6 +1,10 @@
 // The code page, the character shift, and finding files without regard to case.
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 
@@ -15,6 +19,8 @@ namespace {
 namespace fs = std::filesystem;
 
 using testing::TempDir;
+
+constexpr std::size_t kCap = std::size_t{1} << 20;
 
 TEST(Cp1252, FinnishTextRoundTrips) {
     const std::string text = "Ääliö öljyää € kärryyn";
@@ -40,13 +46,13 @@ TEST_F(TempDir, LinesAreWrittenInCp1252WithCrLf) {
     std::ifstream in(f, std::ios::binary);
     const std::string raw((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     EXPECT_EQ(raw, "Myll\xe4ri\r\n\r\n3000\r\n");
-    EXPECT_EQ(*readTextLines(f), (std::vector<std::string>{"Mylläri", "", "3000"}));
+    EXPECT_EQ(*readTextLines(f, kCap), (std::vector<std::string>{"Mylläri", "", "3000"}));
     EXPECT_FALSE(writeTextLines(dir / "b.dat", {"Жук"}));
 }
 
 TEST(Scramble, CharactersTheFilesCannotStoreAreWrittenAsQuestionMarks) {
     EXPECT_EQ(toStorableCp1252("Äijä"), "\xC4ij\xE4");
-    EXPECT_EQ(toStorableCp1252("a|b~c\r\nŽuk ÿ"), "a?b?c??\x8Euk ?");
+    EXPECT_EQ(toStorableCp1252("a|b~c\r\nŽuk ÿ"), "a|b~c??\x8Euk ?");
     EXPECT_EQ(toStorableCp1252("Жук"), "???");
     EXPECT_EQ(toStorableCp1252("a\xFF"
                                "b"),
@@ -59,8 +65,8 @@ TEST_F(TempDir, ScrambledLinesAreStoredShiftedAndReadBack) {
     std::ifstream in(f, std::ios::binary);
     const std::string raw((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     EXPECT_EQ(raw, "\xC7lm\xE7\r\n\r\n4333\r\n");
-    EXPECT_EQ(*readScrambledLines(f), (std::vector<std::string>{"Äijä", "", "1000"}));
-    EXPECT_FALSE(readScrambledLines(dir / "missing.dat").has_value());
+    EXPECT_EQ(*readScrambledLines(f, kCap), (std::vector<std::string>{"Äijä", "", "1000"}));
+    EXPECT_FALSE(readScrambledLines(dir / "missing.dat", kCap).has_value());
 }
 
 TEST_F(TempDir, AFileIsReplacedWholeOrNotAtAll) {
@@ -71,20 +77,123 @@ TEST_F(TempDir, AFileIsReplacedWholeOrNotAtAll) {
         setFileStepHook([&](std::string_view step) { return step != failing; });
         EXPECT_FALSE(writeTextLines(f, {"uusi.sav", "toinen"}));
         setFileStepHook({});
-        EXPECT_EQ(*readTextLines(f), std::vector<std::string>{"vanha.sav"});
+        EXPECT_EQ(*readTextLines(f, kCap), std::vector<std::string>{"vanha.sav"});
         EXPECT_EQ(std::distance(fs::directory_iterator(dir), fs::directory_iterator()), 1);
     }
     EXPECT_TRUE(writeTextLines(f, {"uusi.sav"}));
-    EXPECT_EQ(*readTextLines(f), std::vector<std::string>{"uusi.sav"});
+    EXPECT_EQ(*readTextLines(f, kCap), std::vector<std::string>{"uusi.sav"});
     EXPECT_FALSE(writeTextLines(dir / "puuttuu" / "a.dat", {"x"}));
 }
 
 TEST_F(TempDir, FirstLineOfAMissingOrEmptyFileIsEmpty) {
-    EXPECT_EQ(readFirstLine(dir / "Savetus.dat"), "");
+    EXPECT_EQ(readFirstLine(dir / "Savetus.dat", kCap), "");
     std::ofstream(dir / "empty.dat").close();
-    EXPECT_EQ(readFirstLine(dir / "empty.dat"), "");
+    EXPECT_EQ(readFirstLine(dir / "empty.dat", kCap), "");
     std::ofstream(dir / "one.dat", std::ios::binary) << "peli.sav\r\nmore\r\n";
-    EXPECT_EQ(readFirstLine(dir / "one.dat"), "peli.sav");
+    EXPECT_EQ(readFirstLine(dir / "one.dat", kCap), "peli.sav");
+}
+
+TEST_F(TempDir, EveryCharacterTheShiftKeepsInAByteRoundTrips) {
+    // Every printable code of the page up to 0xFF - 3, read back exactly;
+    // shifted, some of them become codes the page leaves unused, which is fine
+    // for bytes.
+    std::string all;
+    for (int b = 0x20; b + kScrambleOffset <= 0xFF; ++b) {
+        if (b == 0x7F || b == 0x81 || b == 0x8D || b == 0x8F || b == 0x90 || b == 0x9D) continue;
+        all += fromCp1252(std::string(1, static_cast<char>(b)));
+    }
+    for (const char* c : {"~", "|", "Š", "Œ", "š", "ü"})
+        EXPECT_TRUE(isStorableCharacter(*decodeUtf8(c)->begin())) << c;
+    for (const char* c : {"ý", "þ", "ÿ", "\t", "Ж"})
+        EXPECT_FALSE(isStorableCharacter(*decodeUtf8(c)->begin())) << c;
+    const fs::path f = dir / "kaikki.sav";
+    ASSERT_TRUE(writeScrambledLines(f, {all, "~|ŠŒš"}));
+    EXPECT_EQ(*readScrambledLines(f, kCap), (std::vector<std::string>{all, "~|ŠŒš"}));
+    // Nothing stored is a line end.
+    EXPECT_EQ(readByteLines(f, kCap)->size(), 2u);
+}
+
+TEST(Lines, CrLfLfAndALoneCrEachEndALine) {
+    using L = std::vector<std::string>;
+    EXPECT_EQ(splitLines("a\r\nb\r\n"), (L{"a", "b"}));
+    EXPECT_EQ(splitLines("a\nb\n"), (L{"a", "b"}));
+    EXPECT_EQ(splitLines("a\rb\r"), (L{"a", "b"}));
+    EXPECT_EQ(splitLines("a\r\n\r\nb"), (L{"a", "", "b"}));
+    EXPECT_EQ(splitLines("a\n\rb"), (L{"a", "", "b"}));
+    EXPECT_EQ(splitLines(""), L{});
+}
+
+// Files a crash, a full disk or another program may leave where the game
+// expects one of its own. None of them may block, exhaust memory or be taken
+// for a game's file.
+TEST_F(TempDir, HostileFilesAreRefusedWithoutBlocking) {
+    const fs::path good = dir / "hyvä.dat";
+    testing::writeBytes(good, "peli.sav\r\n");
+    fs::create_directories(dir / "kansio");
+    ASSERT_EQ(::mkfifo((dir / "putki").c_str(), 0644), 0);
+    fs::create_symlink("/dev/zero", dir / "nolla");
+    fs::create_symlink(dir / "putki", dir / "linkki-putkeen");
+    fs::create_symlink(dir / "silmukka", dir / "silmukka");
+    testing::writeBytes(dir / "suuri.dat", "");
+    fs::resize_file(dir / "suuri.dat", kCap + 1);
+    testing::writeBytes(dir / "tyhjä.dat", "");
+    testing::writeBytes(dir / "lukukielto.dat", "x");
+    fs::permissions(dir / "lukukielto.dat", fs::perms::none);
+
+    struct Case {
+        const char* file;
+        ReadProblem problem;
+    };
+    for (const Case& c : {Case{"hyvä.dat", ReadProblem::None},
+                          {"puuttuu.dat", ReadProblem::Missing},
+                          {"kansio", ReadProblem::NotAFile},
+                          {"putki", ReadProblem::NotAFile},
+                          {"linkki-putkeen", ReadProblem::NotAFile},
+                          {"nolla", ReadProblem::NotAFile},
+                          {"silmukka", ReadProblem::NotAFile},
+                          {"suuri.dat", ReadProblem::TooLarge},
+                          {"tyhjä.dat", ReadProblem::Empty},
+                          {"lukukielto.dat", ReadProblem::Unreadable}}) {
+        SCOPED_TRACE(c.file);
+        // The superuser reads whatever the permissions say.
+        if (c.problem == ReadProblem::Unreadable && ::geteuid() == 0) continue;
+        const FileRead read = readFileBytes(dir / pathFromUtf8(c.file), kCap);
+        EXPECT_EQ(read.problem, c.problem);
+        if (c.problem != ReadProblem::None) {
+            EXPECT_TRUE(read.bytes.empty());
+        }
+        if (c.problem != ReadProblem::None && c.problem != ReadProblem::Empty) {
+            EXPECT_FALSE(readByteLines(dir / pathFromUtf8(c.file), kCap).has_value());
+        }
+    }
+    EXPECT_EQ(readFileBytes(good, kCap).bytes, "peli.sav\r\n");
+    EXPECT_EQ(readFirstLine(dir / "putki", kCap), "");
+}
+
+TEST_F(TempDir, WritingNeverFollowsALinkLeftBesideTheFile) {
+    const fs::path outside = dir / "muualla.txt";
+    testing::writeBytes(outside, "koskematon");
+    fs::create_directories(dir / "Data");
+    // Links at the names writing once used, and at the file's own name.
+    for (const char* name : {"peli.sav.tmp", "Savetus.dat.tmp", "temp.dat.tmp"})
+        fs::create_symlink(outside, dir / "Data" / name);
+    fs::create_symlink(outside, dir / "Data" / "Topten.dat");
+    for (const char* name : {"peli.sav", "Savetus.dat", "temp.dat", "Topten.dat"})
+        ASSERT_TRUE(writeTextLines(dir / "Data" / name, {"uusi"})) << name;
+    EXPECT_EQ(testing::fileBytes(outside), "koskematon");
+    EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(dir / "Data" / "Topten.dat")));
+    EXPECT_EQ(*readTextLines(dir / "Data" / "Topten.dat", kCap), std::vector<std::string>{"uusi"});
+
+    // The next start clears what a stopped save left; the links go, what they
+    // pointed at stays.
+    testing::writeBytes(dir / "Data" / "peli.sav.kesken-Ab12Cd", "puolikas");
+    removeUnfinishedWrites(dir / "Data");
+    std::vector<std::string> left;
+    for (const auto& e : fs::directory_iterator(dir / "Data")) left.push_back(e.path().filename());
+    std::sort(left.begin(), left.end());
+    EXPECT_EQ(left,
+              (std::vector<std::string>{"Savetus.dat", "Topten.dat", "peli.sav", "temp.dat"}));
+    EXPECT_EQ(testing::fileBytes(outside), "koskematon");
 }
 
 TEST_F(TempDir, GamePathsAreFoundWithoutRegardToLetterCase) {

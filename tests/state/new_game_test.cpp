@@ -2,6 +2,8 @@
 // progress bar and the pictures.
 #include <gtest/gtest.h>
 
+#include <fstream>
+
 #include <functional>
 
 #include "state/codec.h"
@@ -232,16 +234,32 @@ TEST_F(ContinueGame, TheFaultsMetWhileReadingAreToldOnceTheMainWindowShows) {
     struct Case {
         std::string file, message;
     };
-    for (const Case& c : {Case{"vika.sav", testing::kOpeningProblem},
-                          Case{"poistettu.sav", testing::kOpeningTroubles}}) {
-        SCOPED_TRACE(c.file);
+    loader.atFinish = [&] { EXPECT_TRUE(host.messages.empty()); };
+    EXPECT_TRUE(runContinueLoader(game, loader, "vika.sav"));
+    EXPECT_EQ(loader.steps, 18);
+    EXPECT_EQ(host.messages, std::vector<std::string>{testing::kOpeningProblem});
+    EXPECT_EQ(game.state.faultCount, 0);
+}
+
+// A last game that cannot be read at all: the loader tells so before it has
+// changed anything, and the start screen stays for a new game.
+TEST_F(ContinueGame, AGameThatCannotBeReadLeavesTheStartScreenAsItWas) {
+    const auto before = savedGameLines(game);
+    std::filesystem::create_directories(dir / "Data" / "kansio.sav");
+    std::ofstream(dir / "Data" / "tyhjä.sav").close();
+    for (const char* file : {"poistettu.sav", "kansio.sav", "tyhjä.sav", "../peli.sav"}) {
+        SCOPED_TRACE(file);
         host.messages.clear();
         loader = RecordingLoader{};
-        loader.atFinish = [&] { EXPECT_TRUE(host.messages.empty()); };
-        runContinueLoader(game, loader, c.file);
-        EXPECT_EQ(loader.steps, 18);
-        EXPECT_EQ(host.messages, std::vector<std::string>{c.message});
-        EXPECT_EQ(game.state.faultCount, 0);
+        EXPECT_FALSE(runContinueLoader(game, loader, file));
+        EXPECT_EQ(loader.steps, 0);
+        EXPECT_FALSE(loader.finished);
+        ASSERT_EQ(host.messages.size(), 1u);
+        EXPECT_NE(host.messages[0].find("Edellistä tilannetta ei voitu jatkaa."),
+                  std::string::npos);
+        EXPECT_TRUE(host.questions.empty());
+        EXPECT_TRUE(host.pictures.empty());
+        EXPECT_EQ(savedGameLines(game), before);
     }
 }
 
@@ -287,12 +305,13 @@ INSTANTIATE_TEST_SUITE_P(Months, ContinueInMonth,
                                            SeasonCase{13, "ennen", ""}));
 
 TEST(NameCharacters, OnlyWhatTheGamesFilesCanStore) {
-    for (char32_t c : {U'a', U'Z', U'ä', U'Ö', U'å', U' ', U'-', U'€', U'é'})
+    // Every printable character of the code page that stays within a byte
+    // when stored 3 codes higher, | ~ Š Œ š among them.
+    for (char32_t c :
+         {U'a', U'Z', U'ä', U'Ö', U'å', U' ', U'-', U'€', U'é', U'|', U'~', U'Š', U'Œ', U'š', U'ü'})
         EXPECT_TRUE(isNameCharacter(c)) << static_cast<int>(c);
-    // Nor those that, stored 3 codes higher, would leave the code page's
-    // printable characters: | ~ Š Œ š ý.
-    for (char32_t c : {U'\n', U'\t', char32_t{0x7F}, U'ÿ', U'þ', U'ő', U'Ж', U'😀', U'|', U'~', U'Š',
-                       U'Œ', U'š', U'ý'})
+    // Not control codes, characters outside the page, nor the last three codes.
+    for (char32_t c : {U'\n', U'\t', char32_t{0x7F}, U'ÿ', U'þ', U'ý', U'ő', U'Ж', U'😀'})
         EXPECT_FALSE(isNameCharacter(c)) << static_cast<int>(c);
 }
 

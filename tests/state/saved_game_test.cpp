@@ -146,7 +146,7 @@ TEST_F(SavedGames, AGameReadsBackIntoTheSameState) {
     reader.state.totalWages = 21100;
     reader.state.overtimePay = 450;
     reader.state.motivation[WorkerType::Metsuri] = 2;
-    openGame(reader, "peli.sav");
+    testing::openGameFile(reader, "peli.sav");
 
     EXPECT_TRUE(readerHost.questions.empty());
     EXPECT_EQ(savedGameLines(reader), savedGameLines(game));
@@ -175,14 +175,14 @@ TEST_F(SavedGames, AGameReadsBackIntoTheSameState) {
 TEST_F(SavedGames, OpeningAppendsToTheHistoryLists) {
     ASSERT_EQ(saveGame(game, "peli.sav"), SaveResult::Written);
     reader.held.history[History::LV] = {"1"};
-    openGame(reader, "peli.sav");
+    testing::openGameFile(reader, "peli.sav");
     EXPECT_EQ(reader.held.history[History::LV], (std::vector<std::string>{"1", "100", "-50"}));
 }
 
 TEST_F(SavedGames, SavingAgainWhatWasOpenedGivesTheSameBytes) {
     ASSERT_EQ(saveGame(game, "peli.sav"), SaveResult::Written);
     const std::string first = fileBytes(data("peli.sav"));
-    openGame(reader, "peli.sav");
+    testing::openGameFile(reader, "peli.sav");
     ASSERT_EQ(saveGame(reader, "peli.sav"), SaveResult::Written);
     EXPECT_EQ(fileBytes(data("peli.sav")), first);
 
@@ -198,7 +198,7 @@ TEST_F(SavedGames, AFileCutShortAfterLine40ZeroesTheRest) {
     auto lines = busyLines();
     lines.resize(40);
     writeGame("lyhyt.sav", lines);
-    openGame(reader, "lyhyt.sav");
+    testing::openGameFile(reader, "lyhyt.sav");
 
     // 42 head lines, six counts and 47 tail lines are missing; the player is
     // asked about the first eight.
@@ -236,7 +236,7 @@ TEST_F(SavedGames, MissingTailLinesRepeatTheLastTailValue) {
     auto lines = busyLines();
     lines.resize(lines.size() - 47 + 18);  // up to the interval bar, "1"
     writeGame("lyhyt.sav", lines);
-    openGame(reader, "lyhyt.sav");
+    testing::openGameFile(reader, "lyhyt.sav");
     EXPECT_EQ(askedFaults(), std::vector<int>(8, 62));
     EXPECT_EQ(reader.state.gameMode, "1");
     for (std::size_t w = 0; w < kWorkerTypeCount; ++w) {
@@ -249,7 +249,7 @@ TEST_F(SavedGames, MissingListLinesRepeatTheLastCountAndItem) {
     auto lines = busyLines();
     lines.resize(84);  // the LV count 2 and its first item, "100"
     writeGame("lyhyt.sav", lines);
-    openGame(reader, "lyhyt.sav");
+    testing::openGameFile(reader, "lyhyt.sav");
     for (const auto& list : reader.held.history)
         EXPECT_EQ(list, (std::vector<std::string>{"100", "100"}));
 }
@@ -294,7 +294,7 @@ TEST_F(SavedGames, ADamagedLineIsReportedAndItsFieldKept) {
         auto lines = busyLines();
         lines.at(c.line - 1) = c.text;
         writeGame("vika.sav", lines);
-        openGame(reader, "vika.sav");
+        testing::openGameFile(reader, "vika.sav");
         if (c.fault == 0) {
             EXPECT_TRUE(askedFaults().empty());
         } else if (c.line == 83) {
@@ -314,17 +314,111 @@ TEST_F(SavedGames, ALineStoredBelowTheShiftIsReadAsEmpty) {
     for (const std::string& line : busyLines()) stored.push_back(scramble(toStorableCp1252(line)));
     stored.at(5) = "\x01";  // the day
     ASSERT_TRUE(replaceFileLines(data("vika.sav"), stored));
-    openGame(reader, "vika.sav");
+    testing::openGameFile(reader, "vika.sav");
     EXPECT_EQ(askedFaults(), (std::vector<int>{5, 13}));
     EXPECT_EQ(reader.state.day, 1);
     EXPECT_EQ(reader.state.month, 12);
 }
 
-TEST_F(SavedGames, AMissingFileIsReportedAndReadsAsNothing) {
-    openGame(reader, "puuttuu.sav");
-    const auto asked = askedFaults();
-    EXPECT_EQ(asked, (std::vector<int>{53, 52, 62, 62, 62, 62, 62, 62}));
-    EXPECT_EQ(reader.state.cash, 0.0f);
+TEST_F(SavedGames, OtherLineEndsReadAsTheGameItself) {
+    ASSERT_EQ(saveGame(game, "peli.sav"), SaveResult::Written);
+    const std::string crLf = fileBytes(data("peli.sav"));
+    for (const char* end : {"\n", "\r"}) {
+        SCOPED_TRACE(end == std::string("\n") ? "LF" : "CR");
+        std::string other;
+        for (const std::string& line : splitLines(crLf)) other += line + end;
+        writeBytes(data("muu.sav"), other);
+        Game copy{random, readerHost, Installation(dir)};
+        testing::setUpNewFarm(copy.state);
+        readerHost.questions.clear();
+        testing::openGameFile(copy, "muu.sav");
+        EXPECT_TRUE(askedFaults().empty());
+        EXPECT_EQ(savedGameLines(copy), busyLines());
+    }
+}
+
+TEST_F(SavedGames, ListsLongerThanSixteenBitsRoundTrip) {
+    auto& cash = game.held.history[History::Rahatila];
+    cash.assign(40000, "1");
+    cash.back() = "viimeinen";
+    ASSERT_EQ(saveGame(game, "pitkä.sav"), SaveResult::Written);
+    testing::openGameFile(reader, "pitkä.sav");
+    EXPECT_TRUE(askedFaults().empty());
+    EXPECT_EQ(reader.held.history[History::Rahatila].size(), 40000u);
+    EXPECT_EQ(reader.held.history[History::Rahatila].back(), "viimeinen");
+    EXPECT_EQ(reader.state.gameMode, "10 vuotta");
+    // A count of thousands of millions past the end of the file: the last item
+    // repeats, but only as far as a game file's size would go.
+    auto lines = busyLines();
+    lines.resize(82);
+    lines.push_back("2000000000");
+    lines.push_back("yksi");
+    writeGame("valhe.sav", lines);
+    reader.held = HeldValues{};
+    readerHost.questions.clear();
+    testing::openGameFile(reader, "valhe.sav");
+    const auto& lv = reader.held.history[History::LV];
+    ASSERT_FALSE(lv.empty());
+    EXPECT_EQ(lv.front(), "yksi");
+    EXPECT_EQ(lv.back(), "yksi");
+    EXPECT_LT(lv.size() * sizeof(std::string), 2 * kSavedGameMaxBytes);
+    ASSERT_FALSE(askedFaults().empty());
+    EXPECT_EQ(askedFaults().front(), 62);
+}
+
+TEST_F(SavedGames, ANumberWithADecimalCommaReads) {
+    auto lines = busyLines();
+    lines.at(1) = "2510,5";
+    lines.at(2) = " -7,25 ";
+    lines.at(10) = "4,0";
+    writeGame("pilkku.sav", lines);
+    testing::openGameFile(reader, "pilkku.sav");
+    EXPECT_TRUE(askedFaults().empty());
+    EXPECT_EQ(reader.state.cash, 2510.5f);
+    EXPECT_EQ(reader.state.loanBalance, -7.25f);
+    EXPECT_EQ(reader.state.animals[AnimalType::Lammas], 4);
+}
+
+TEST_F(SavedGames, EveryCharacterTheFileCanStoreComesBack) {
+    for (const std::string name : {"~|ŠŒš", "Šaki", "a~b", "A|B"}) {
+        game.state.playerName = name;
+        ASSERT_EQ(saveGame(game, "nimi.sav"), SaveResult::Written);
+        testing::openGameFile(reader, "nimi.sav");
+        EXPECT_EQ(reader.state.playerName, name);
+        // And once more, as the opened game is saved again.
+        ASSERT_EQ(saveGame(reader, "nimi2.sav"), SaveResult::Written);
+        Game again{random, readerHost, Installation(dir)};
+        testing::openGameFile(again, "nimi2.sav");
+        EXPECT_EQ(again.state.playerName, name);
+    }
+}
+
+TEST_F(SavedGames, AGameOpensWhereNothingCanBeWritten) {
+    ASSERT_EQ(saveGame(game, "peli.sav"), SaveResult::Written);
+    // Data/ as a read-only folder makes it: every write fails at its first step.
+    setFileStepHook([](std::string_view) { return false; });
+    testing::openGameFile(reader, "peli.sav");
+    setFileStepHook({});
+    EXPECT_TRUE(askedFaults().empty());
+    EXPECT_EQ(savedGameLines(reader), busyLines());
+    EXPECT_FALSE(fs::exists(data("temp.dat")));
+}
+
+TEST_F(SavedGames, SavingWritesIntoDataAndNeverThroughALink) {
+    const fs::path outside = dir / "muualla.sav";
+    writeBytes(outside, "koskematon");
+    for (const char* name : {"peli.sav.tmp", "Savetus.dat.tmp", "temp.dat.tmp"})
+        fs::create_symlink(outside, data(name));
+    ASSERT_EQ(saveGame(game, "peli.sav"), SaveResult::Written);
+    EXPECT_EQ(fileBytes(outside), "koskematon");
+    testing::openGameFile(reader, "peli.sav");
+    EXPECT_EQ(savedGameLines(reader), busyLines());
+    // A game file that is itself a link is replaced by the game, not written through.
+    fs::remove(data("peli.sav"));
+    fs::create_symlink(outside, data("peli.sav"));
+    ASSERT_EQ(saveGame(game, "peli.sav"), SaveResult::Written);
+    EXPECT_EQ(fileBytes(outside), "koskematon");
+    EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(data("peli.sav"))));
 }
 
 TEST_F(SavedGames, AGameIsNeverReadFromOutsideData) {
@@ -338,10 +432,7 @@ TEST_F(SavedGames, AGameIsNeverReadFromOutsideData) {
         readerHost.questions.clear();
         testing::setUpNewFarm(reader.state);
         EXPECT_FALSE(gameFilePath(reader.install, name).has_value());
-        openGame(reader, name);
-        ASSERT_FALSE(askedFaults().empty());
-        EXPECT_EQ(askedFaults().front(), 53);
-        EXPECT_NE(reader.state.playerName, "Äijälä Öljy");
+        EXPECT_EQ(readStoredGame(reader.install, name).problem, ReadProblem::Missing);
     }
 }
 
@@ -351,9 +442,7 @@ struct NameCase {
 };
 
 TEST(SaveNames, OnlyPlainFileNamesOfNineCharactersAreSaved) {
-    const std::string bad =
-        "Tiedostonimi ei kelpaa! Kirjoita nimeen kirjaimia, numeroita tai välilyöntejä: merkit "
-        "\\ / : * ? \" < > | ja kaksi pistettä peräkkäin eivät käy.";
+    const std::string bad(kNameRuleMessage);
     const std::string device = "Tiedostonimi ei kelpaa! Nimi on varattu laitteelle.";
     const std::vector<NameCase> cases{
         {"", "Kirjoita nimi"},
@@ -368,14 +457,22 @@ TEST(SaveNames, OnlyPlainFileNamesOfNineCharactersAreSaved) {
         {"a..b", bad},
         {"a/b", bad},
         {"a\\b", bad},
-        {"C:peli", bad},
-        {"a*b", bad},
-        {"a?b", bad},
-        {"a\"b", bad},
-        {"a<b>", bad},
         {"x\ty", bad},
         {"Жук", bad},
-        {"~peli", bad},
+        {"ÿ", bad},
+        // What the file stores may stand in a name.
+        {"Šaki", ""},
+        {"a~b", ""},
+        {"A|B", ""},
+        {"C:peli", ""},
+        {"a*b?", ""},
+        {"\"a<b>\"", ""},
+        {"~peli", ""},
+        // A name of spaces is none; a point at the end would make "peli..sav".
+        {"   ", bad},
+        {" ", bad},
+        {"peli.", bad},
+        {" peli ", ""},
         {"CON", device},
         {"nul", device},
         {"Com1", device},

@@ -25,13 +25,14 @@ struct TextPrompt {
 };
 
 class FakeHost final : public Host {
-public:
+  public:
     // Answers for Yes/No questions, in order; when none are left, Yes.
     std::deque<bool> answers;
     // Answers for text prompts; when none are left, the default text.
     std::deque<std::string> texts;
     // Pictures that fail to load.
     std::set<std::string> missingPictures;
+    std::set<std::string> damagedPictures;
 
     std::vector<std::string> messages;
     std::vector<Question> questions;
@@ -113,10 +114,11 @@ public:
     }
     bool reportShown() const override { return reportVisible; }
     void hideReport() override { reportVisible = false; }
-    bool loadPicture(std::string_view slot, std::string_view picture) override {
-        if (missingPictures.count(std::string(picture))) return false;
+    PictureResult loadPicture(std::string_view slot, std::string_view picture) override {
+        if (missingPictures.count(std::string(picture))) return PictureResult::Missing;
+        if (damagedPictures.count(std::string(picture))) return PictureResult::Damaged;
         pictures.emplace_back(slot, picture);
-        return true;
+        return PictureResult::Loaded;
     }
     void setMainWindowEnabled(bool e) override { mainEnabled = e; }
     void refreshStatus() override {

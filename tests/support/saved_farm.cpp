@@ -1,9 +1,19 @@
 // A farm in the middle of a career.
 #include "tests/support/saved_farm.h"
 
+#include "state/saved_game.h"
 #include "tests/support/fixture.h"
 
 namespace kontio::testing {
+
+void openGameFile(Game& game, std::string_view fileName) {
+    const StoredGame stored = readStoredGame(game.install, fileName);
+    if (stored.problem != ReadProblem::None) {
+        ADD_FAILURE() << unreadableGameMessage(stored.problem, fileName);
+        return;
+    }
+    openGame(game, stored.lines);
+}
 
 void setUpBusyFarm(Game& game) {
     GameState& s = game.state;

@@ -1,0 +1,31 @@
+// Picture files of the installation: read within a cap, never blocking, and
+// checked to be whole JPEG pictures before any window shows them.
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+namespace kontio {
+
+// What loading a picture came to.
+enum class PictureResult {
+    Loaded,
+    Missing,  // no such file, or one that cannot be read at all
+    Damaged,  // a file is there, but it is no whole picture
+};
+
+// Whether bytes make a whole JPEG picture: the start mark, a frame header, a
+// scan, and the end mark, every segment within the bytes.
+bool isWholeJpeg(std::string_view bytes);
+
+// A picture file's bytes, read as every file of the game is (regular files
+// only, within kPictureMaxBytes); Missing when nothing could be read, Damaged
+// when the bytes are not a whole JPEG picture.
+struct PictureFile {
+    std::string bytes;
+    PictureResult result = PictureResult::Missing;
+};
+PictureFile readPictureFile(const std::filesystem::path& file);
+
+}  // namespace kontio

@@ -1,0 +1,88 @@
+// The game's pictures: whole JPEG pictures load, anything else is missing or
+// damaged, and nothing blocks.
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include "state/fault.h"
+#include "state/new_game.h"
+#include "state/picture_file.h"
+#include "tests/support/fixture.h"
+#include "tests/support/temp_dir.h"
+#include "tests/support/tiny_jpeg.h"
+
+namespace kontio {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::kTinyJpeg;
+
+TEST(Pictures, OnlyAWholeJpegIsAPicture) {
+    struct Case {
+        const char* what;
+        std::string bytes;
+        bool whole;
+    };
+    std::string noEnd = kTinyJpeg.substr(0, kTinyJpeg.size() - 2);
+    std::string cut = kTinyJpeg.substr(0, kTinyJpeg.size() / 2);
+    std::string noScan = kTinyJpeg;
+    noScan.erase(noScan.find("\xff\xda"));
+    noScan += "\xff\xd9";
+    std::string badLength = kTinyJpeg;
+    badLength[4] = '\x7f';  // the first segment claims more than the file holds
+    for (const Case& c : {Case{"whole", kTinyJpeg, true},
+                          {"no end mark", noEnd, false},
+                          {"cut in half", cut, false},
+                          {"no scan", noScan, false},
+                          {"a segment longer than the file", badLength, false},
+                          {"text", "jpeg", false},
+                          {"a PNG", "\x89PNG\r\n\x1a\n", false},
+                          {"nothing", "", false}})
+        EXPECT_EQ(isWholeJpeg(c.bytes), c.whole) << c.what;
+}
+
+TEST_F(testing::TempDir, PictureFilesAreMissingOrDamagedWithoutBlocking) {
+    testing::writeBytes(dir / "hyvä.jpg", kTinyJpeg);
+    testing::writeBytes(dir / "rikki.jpg", kTinyJpeg.substr(0, 100));
+    testing::writeBytes(dir / "tyhjä.jpg", "");
+    ASSERT_EQ(::mkfifo((dir / "putki.jpg").c_str(), 0644), 0);
+    fs::create_directories(dir / "kansio.jpg");
+    struct Case {
+        const char* file;
+        PictureResult result;
+    };
+    for (const Case& c : {Case{"hyvä.jpg", PictureResult::Loaded},
+                          {"rikki.jpg", PictureResult::Damaged},
+                          {"tyhjä.jpg", PictureResult::Damaged},
+                          {"puuttuu.jpg", PictureResult::Missing},
+                          {"putki.jpg", PictureResult::Missing},
+                          {"kansio.jpg", PictureResult::Missing}}) {
+        const PictureFile f = readPictureFile(dir / pathFromUtf8(c.file));
+        EXPECT_EQ(f.result, c.result) << c.file;
+        EXPECT_EQ(f.bytes.empty(), c.result != PictureResult::Loaded) << c.file;
+    }
+}
+
+class PictureFaults : public testing::GameTest {};
+
+TEST_F(PictureFaults, AMissingPictureIsFault53AndADamagedOne481) {
+    host.missingPictures = {"\\Kuvat\\puuttuu.jpg"};
+    host.damagedPictures = {"\\Kuvat\\rikki.jpg"};
+    struct Case {
+        const char* picture;
+        int fault;  // 0: loaded
+    };
+    for (const Case& c : {Case{"\\Kuvat\\hyvä.jpg", 0},
+                          {"\\Kuvat\\puuttuu.jpg", faults::FileNotFound},
+                          {"\\Kuvat\\rikki.jpg", faults::InvalidPicture}}) {
+        try {
+            loadPicture(game, "Kontio", c.picture);
+            EXPECT_EQ(c.fault, 0) << c.picture;
+        } catch (const Fault& f) {
+            EXPECT_EQ(f.number(), c.fault) << c.picture;
+        }
+    }
+    EXPECT_EQ(host.pictures.size(), 1u);
+}
+
+}  // namespace
+}  // namespace kontio
