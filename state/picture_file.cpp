@@ -55,7 +55,7 @@ PictureFile readPictureFile(const std::filesystem::path& file) {
     switch (read.problem) {
         case ReadProblem::None:
             out.result = isWholeJpeg(read.bytes) ? PictureResult::Loaded : PictureResult::Damaged;
-            out.bytes = std::move(read.bytes);
+            if (out.result == PictureResult::Loaded) out.bytes = std::move(read.bytes);
             break;
         case ReadProblem::Empty:
         case ReadProblem::TooLarge:

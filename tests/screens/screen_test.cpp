@@ -1,7 +1,7 @@
 // The start screen, the main window and its shared windows, offscreen.
 #include "charts/statistics_screen.h"
-#include "tests/screens/screen_support.h"
 #include "state/fault_handler.h"
+#include "tests/screens/screen_support.h"
 
 #include <new>
 #include <stdexcept>

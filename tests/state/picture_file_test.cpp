@@ -40,7 +40,9 @@ TEST(Pictures, OnlyAWholeJpegIsAPicture) {
         EXPECT_EQ(isWholeJpeg(c.bytes), c.whole) << c.what;
 }
 
-TEST_F(testing::TempDir, PictureFilesAreMissingOrDamagedWithoutBlocking) {
+using PictureFiles = testing::TempDir;
+
+TEST_F(PictureFiles, AreMissingOrDamagedWithoutBlocking) {
     testing::writeBytes(dir / "hyvä.jpg", kTinyJpeg);
     testing::writeBytes(dir / "rikki.jpg", kTinyJpeg.substr(0, 100));
     testing::writeBytes(dir / "tyhjä.jpg", "");
