@@ -3,6 +3,7 @@
 
 #include <QCloseEvent>
 #include <QDir>
+#include <QFileInfo>
 #include <QFont>
 #include <QFontMetrics>
 #include <QKeyEvent>
@@ -86,7 +87,11 @@ EndingWindow::EndingWindow(const QString& folder, QWidget* parent)
 
     // Load: the picture, empty lines, the counter at zero, a blank first second.
     const QString picturePath = findFileIgnoringCase(folder, QString::fromLatin1(kPictureName));
-    if (!picturePath.isEmpty()) picture_.load(picturePath);
+    // Only a regular file of a picture's size: a FIFO or device there must not
+    // hold the thank-you screen up.
+    const QFileInfo pictureFile(picturePath);
+    if (!picturePath.isEmpty() && pictureFile.isFile() && pictureFile.size() <= kMaxPictureBytes)
+        picture_.load(picturePath);
     text1->clear();
     text2->clear();
     aika->setText(QStringLiteral("0"));

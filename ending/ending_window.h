@@ -12,6 +12,8 @@ namespace loppu {
 
 // The picture shown behind the lines, in the program's own folder.
 inline constexpr auto kPictureName = "Loppu.jpg";
+// The largest picture file the screen loads.
+inline constexpr qint64 kMaxPictureBytes = qint64{32} << 20;
 
 // The file in `folder` whose name is `name` without regard to letter case;
 // an exact spelling wins. Empty when there is none.

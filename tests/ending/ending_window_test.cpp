@@ -1,6 +1,8 @@
 // The ending program's window: its lines and shadow, its picture and how it ends.
 #include "ending/ending_window.h"
 
+#include <sys/stat.h>
+
 #include <QFile>
 #include <QFontMetrics>
 #include <QImage>
@@ -226,6 +228,15 @@ class EndingWindowTest : public QObject {
                     qAbs(seen.blue() - corner.blue()) < 12,
                 qPrintable(QStringLiteral("%1,%2 is %3").arg(p.x()).arg(p.y()).arg(seen.name())));
         }
+    }
+
+    // A FIFO where the picture belongs (nothing ever writes to it) must not
+    // hold the screen up: it is no picture.
+    void aFifoInPlaceOfThePictureIsNoPicture() {
+        QTemporaryDir dir;
+        QVERIFY(::mkfifo(QFile::encodeName(dir.filePath("Loppu.jpg")).constData(), 0644) == 0);
+        EndingWindow window(dir.path());
+        QVERIFY(!window.hasPicture());
     }
 
     void theShadowLiesLeftAndBelowAndEveryLineFitsAFullHdScreen() {
