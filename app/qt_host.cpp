@@ -33,8 +33,9 @@ void QtHost::message(std::string_view text) {
     ui::showMessage(activeWindow(), ui::toQ(text));
 }
 
-bool QtHost::askYesNo(std::string_view title, std::string_view text, Icon icon) {
-    return ui::askYesNo(activeWindow(), ui::toQ(title), ui::toQ(text), icon);
+bool QtHost::askYesNo(std::string_view title, std::string_view text, Icon icon,
+                      Preselected preselected) {
+    return ui::askYesNo(activeWindow(), ui::toQ(title), ui::toQ(text), icon, preselected);
 }
 
 std::string QtHost::askText(std::string_view prompt, std::string_view title,

@@ -32,7 +32,9 @@ class QtHost final : public Host {
     void setModels(const ScreenModels& models) { models_ = &models; }
 
     void message(std::string_view text) override;
-    bool askYesNo(std::string_view title, std::string_view text, Icon icon) override;
+    using Host::askYesNo;
+    bool askYesNo(std::string_view title, std::string_view text, Icon icon,
+                  Preselected preselected) override;
     std::string askText(std::string_view prompt, std::string_view title,
                         std::string_view defaultText) override;
     void postNotice(std::string_view text) override;

@@ -24,7 +24,8 @@ class NullHost final : public Host {
     bool reportOpened = false;
 
     void message(std::string_view) override {}
-    bool askYesNo(std::string_view, std::string_view, Icon) override { return true; }
+    using Host::askYesNo;
+    bool askYesNo(std::string_view, std::string_view, Icon, Preselected) override { return true; }
     std::string askText(std::string_view, std::string_view, std::string_view def) override {
         return std::string(def);
     }

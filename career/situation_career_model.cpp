@@ -25,7 +25,7 @@ void SituationCareerModel::showStatus() {
 void SituationCareerModel::LoppuJuttu() {
     if (storyShown()) return;
     if (game.state.gameMode == modes::Vapaa &&
-        !game.host.askYesNo(kRetireTitle, kRetireQuestion, Icon::Question))
+        !game.host.askYesNo(kRetireTitle, kRetireQuestion, Icon::Question, Preselected::No))
         return;
     Tarina.visible = true;
     Lines.items.clear();

@@ -47,7 +47,8 @@ void RecordingHost::message(std::string_view text) {
     record({{"message", text}});
 }
 
-bool RecordingHost::askYesNo(std::string_view title, std::string_view text, Icon icon) {
+bool RecordingHost::askYesNo(std::string_view title, std::string_view text, Icon icon,
+                             Preselected preselected) {
     const bool byDefault = answers_.empty();
     bool yes = true;
     if (!byDefault) {
@@ -59,6 +60,7 @@ bool RecordingHost::askYesNo(std::string_view title, std::string_view text, Icon
             {"icon", iconName(icon)},
             {"answer", yes ? "yes" : "no"},
             {"default", byDefault}});
+    if (preselected == Preselected::No) shown_.back()["preselected"] = "no";
     return yes;
 }
 

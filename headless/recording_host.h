@@ -53,7 +53,9 @@ class RecordingHost final : public Host {
     void noteReportClosed();
 
     void message(std::string_view text) override;
-    bool askYesNo(std::string_view title, std::string_view text, Icon icon) override;
+    using Host::askYesNo;
+    bool askYesNo(std::string_view title, std::string_view text, Icon icon,
+                  Preselected preselected) override;
     std::string askText(std::string_view prompt, std::string_view title,
                         std::string_view defaultText) override;
 

@@ -4,7 +4,7 @@
 namespace kontio {
 
 void quitGame(Game& game) {
-    if (!game.host.askYesNo(kQuitTitle, kQuitQuestion, Icon::Question)) return;
+    if (!game.host.askYesNo(kQuitTitle, kQuitQuestion, Icon::Question, Preselected::No)) return;
     game.host.startEndingProgram();
     game.host.endProgram();
 }

@@ -13,14 +13,22 @@ namespace kontio {
 
 enum class Icon { None, Critical, Question, Exclamation, Information };
 
+// The button of a Yes/No question that is chosen until the player picks another.
+enum class Preselected { Yes, No };
+
 class Host {
   public:
     virtual ~Host() = default;
 
     // A plain message box with the program's title and an OK button.
     virtual void message(std::string_view text) = 0;
-    // A Yes/No question; true for Yes.
-    virtual bool askYesNo(std::string_view title, std::string_view text, Icon icon) = 0;
+    // A Yes/No question; true for Yes. `preselected` is the button that Enter
+    // presses: No for the questions that end a career or the game.
+    virtual bool askYesNo(std::string_view title, std::string_view text, Icon icon,
+                          Preselected preselected) = 0;
+    bool askYesNo(std::string_view title, std::string_view text, Icon icon) {
+        return askYesNo(title, text, icon, Preselected::Yes);
+    }
     // A text prompt; returns the text typed (the default when nothing is changed).
     virtual std::string askText(std::string_view prompt, std::string_view title,
                                 std::string_view defaultText) = 0;

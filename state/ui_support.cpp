@@ -65,7 +65,8 @@ void showMessage(QWidget* parent, const QString& text) {
     box.exec();
 }
 
-bool askYesNo(QWidget* parent, const QString& title, const QString& text, Icon icon) {
+bool askYesNo(QWidget* parent, const QString& title, const QString& text, Icon icon,
+              Preselected preselected) {
     QMessageBox::Icon qicon = QMessageBox::NoIcon;
     switch (icon) {
         case Icon::Critical:
@@ -86,7 +87,7 @@ bool askYesNo(QWidget* parent, const QString& title, const QString& text, Icon i
     QMessageBox box(qicon, title, text, QMessageBox::Yes | QMessageBox::No, parent);
     box.button(QMessageBox::Yes)->setText(QStringLiteral("Kyllä"));
     box.button(QMessageBox::No)->setText(QStringLiteral("Ei"));
-    box.setDefaultButton(QMessageBox::Yes);
+    box.setDefaultButton(preselected == Preselected::No ? QMessageBox::No : QMessageBox::Yes);
     return box.exec() == QMessageBox::Yes;
 }
 

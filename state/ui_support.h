@@ -50,7 +50,8 @@ QFont gameFont(const QString& family, double pointSize, bool bold = false, bool 
 // A plain OK message with the program's title.
 void showMessage(QWidget* parent, const QString& text);
 // A Yes/No question with Finnish buttons; true for "Kyllä".
-bool askYesNo(QWidget* parent, const QString& title, const QString& text, Icon icon);
+bool askYesNo(QWidget* parent, const QString& title, const QString& text, Icon icon,
+              Preselected preselected = Preselected::Yes);
 
 // Fills a widget's background with one colour.
 void fillBackground(QWidget* w, const QColor& colour);

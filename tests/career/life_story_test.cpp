@@ -220,6 +220,8 @@ TEST_F(Retirement, FreeCareerAsksFirstAndNoKeepsTheGameGoing) {
     tilanne.click("Command4");
     ASSERT_EQ(host.questions.size(), 1u);
     EXPECT_EQ(host.questions[0].title, "Siirry eläkkeelle");
+    // A stray Enter must not end the career.
+    EXPECT_EQ(host.questions[0].preselected, Preselected::No);
     EXPECT_EQ(host.questions[0].text, "Oletko varma että haluat siirtyä eläkkeelle?");
     EXPECT_FALSE(tilanne.Tarina.visible);
     EXPECT_EQ(tilanne.Lines.items.size(), 10u);

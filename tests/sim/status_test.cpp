@@ -119,6 +119,8 @@ TEST_F(Quit, NoLeavesTheGameRunning) {
     quitGame(game);
     ASSERT_EQ(host.questions.size(), 1u);
     EXPECT_EQ(host.questions[0].title, "Lopeta peli");
+    // A stray Enter must not end the game.
+    EXPECT_EQ(host.questions[0].preselected, Preselected::No);
     EXPECT_EQ(host.questions[0].text,
               "Oletko varma että lopetat pelin suoraan ilman eläkkeelle siirtymistä?");
     EXPECT_FALSE(host.endingStarted);

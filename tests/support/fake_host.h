@@ -18,6 +18,7 @@ struct Question {
     std::string title, text;
     Icon icon;
     bool answer;
+    Preselected preselected = Preselected::Yes;
 };
 
 struct TextPrompt {
@@ -57,13 +58,15 @@ class FakeHost final : public Host {
         messages.emplace_back(text);
         log.push_back("message " + std::string(text));
     }
-    bool askYesNo(std::string_view title, std::string_view text, Icon icon) override {
+    using Host::askYesNo;
+    bool askYesNo(std::string_view title, std::string_view text, Icon icon,
+                  Preselected preselected) override {
         bool a = true;
         if (!answers.empty()) {
             a = answers.front();
             answers.pop_front();
         }
-        questions.push_back({std::string(title), std::string(text), icon, a});
+        questions.push_back({std::string(title), std::string(text), icon, a, preselected});
         log.push_back("question " + std::string(title));
         return a;
     }
