@@ -1,17 +1,57 @@
 // Kontio: starts the game on its start screen.
 #include <QDir>
+#include <QIcon>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QTranslator>
+#include <cstdio>
+#include <filesystem>
+#include <string_view>
+#include <system_error>
+#include <vector>
 
 #include "app/app.h"
+#include "app/command_line.h"
 #include "app/game_application.h"
+#include "app/install_layout.h"
 #include "state/installation.h"
-#include "state/ui_support.h"
+
+namespace {
+
+// The folder of the running program.
+std::filesystem::path programDir(const char* argv0) {
+    std::error_code ec;
+    const auto self = std::filesystem::read_symlink("/proc/self/exe", ec);
+    if (!ec) return self.parent_path();
+    return std::filesystem::absolute(kontio::pathFromUtf8(argv0 ? argv0 : ""), ec).parent_path();
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
+    // Run from its own folder (the build's, or a copy of it) the game keeps
+    // everything there; installed, it finds the shared data and the ending
+    // program by their places relative to itself.
+    const std::filesystem::path own = programDir(argc > 0 ? argv[0] : nullptr);
+    const kontio::ProgramPlaces places{own, (own / KONTIO_SHARED_FROM_GAME).lexically_normal(),
+                                       (own / KONTIO_ENDING_FROM_GAME).lexically_normal()};
+    const kontio::Installation install =
+        kontio::chooseInstallation(places, kontio::processEnvironment());
+
+    const std::vector<std::string_view> args(argv, argv + argc);
+    if (const auto answer = kontio::answerCommandLine(args, KONTIO_VERSION, install)) {
+        std::fputs(answer->text.c_str(), stdout);
+        return answer->exitCode;
+    }
+    if (!kontio::prepareDataFolder(install))
+        std::fprintf(stderr, "kontio: the data folder %s could not be made\n",
+                     kontio::utf8Of(install.dataDir()).c_str());
+
     kontio::GameApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Kontio"));
+    QApplication::setApplicationVersion(QStringLiteral(KONTIO_VERSION));
+    QGuiApplication::setDesktopFileName(QStringLiteral(KONTIO_APP_ID));
+    QApplication::setWindowIcon(QIcon::fromTheme(QStringLiteral(KONTIO_ICON_NAME)));
 
     // Qt's own dialogs speak Finnish too.
     QTranslator qtFinnish;
@@ -19,9 +59,6 @@ int main(int argc, char** argv) {
                        QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         QApplication::installTranslator(&qtFinnish);
 
-    // The installation folder is where the game itself lies.
-    const kontio::Installation install(
-        kontio::pathFromUtf8(kontio::ui::fromQ(QApplication::applicationDirPath())));
     kontio::App game(install);
     app.setGame(&game.game());
     game.start();

@@ -135,7 +135,7 @@ void QtHost::retire() {
 }
 
 void QtHost::startEndingProgram() {
-    const auto program = install_.resolve("\\Data\\Loppu");
+    const auto program = install_.endingProgram();
     QProcess process;
     process.setProgram(ui::toQ(utf8Of(program)));
     process.setWorkingDirectory(ui::toQ(utf8Of(program.parent_path())));

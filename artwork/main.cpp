@@ -1,6 +1,7 @@
 // Paints every picture of the installation into the installation folder:
 // the screens' backgrounds, animals, buildings, the hired help, the pictures
-// of the day's events and the ending picture.
+// of the day's events and the ending picture. With --icons it paints the
+// game's icon instead, as PNG files in the sizes of a desktop icon theme.
 #include <QDir>
 #include <QFileInfo>
 #include <QGuiApplication>
@@ -11,12 +12,35 @@
 
 #include "artwork/pictures.h"
 
+namespace {
+
+// <folder>/<size>x<size>/apps/<name>.png for each size of the theme.
+int paintIcons(const QDir& folder, const QString& name) {
+    int failures = 0;
+    for (const int size : {16, 22, 24, 32, 48, 64, 128, 256, 512}) {
+        const QString file =
+            folder.filePath(QStringLiteral("%1x%1/apps/%2.png").arg(size).arg(name));
+        QDir().mkpath(QFileInfo(file).path());
+        QImageWriter writer(file, "png");
+        if (!writer.write(artwork::paintIcon(size))) {
+            std::fprintf(stderr, "%s: %s\n", qPrintable(file), qPrintable(writer.errorString()));
+            ++failures;
+        }
+    }
+    return failures == 0 ? 0 : 1;
+}
+
+}  // namespace
+
 int main(int argc, char** argv) {
     // Painting needs no screen.
     if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
+    if (argc == 4 && qstrcmp(argv[1], "--icons") == 0)
+        return paintIcons(QDir(QString::fromLocal8Bit(argv[2])), QString::fromLocal8Bit(argv[3]));
     if (argc != 2) {
         std::fprintf(stderr, "usage: %s <installation folder>\n", argv[0]);
+        std::fprintf(stderr, "       %s --icons <icon theme folder> <icon name>\n", argv[0]);
         return 2;
     }
     const QDir root(QString::fromLocal8Bit(argv[1]));

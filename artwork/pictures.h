@@ -32,4 +32,7 @@ std::vector<Picture> allPictures();
 // Paints one picture into an image of its size.
 QImage render(const Picture& picture);
 
+// The game's icon, square, `size` pixels wide, on a transparent ground.
+QImage paintIcon(int size);
+
 }  // namespace artwork

@@ -60,6 +60,13 @@ QString findFileIgnoringCase(const QString& folder, const QString& name) {
     return {};
 }
 
+QString pictureFolder(const QStringList& folders) {
+    for (const QString& folder : folders)
+        if (!findFileIgnoringCase(folder, QString::fromLatin1(kPictureName)).isEmpty())
+            return folder;
+    return folders.isEmpty() ? QString() : folders.front();
+}
+
 EndingWindow::EndingWindow(const QString& folder, QWidget* parent)
     : QWidget(parent, Qt::FramelessWindowHint | Qt::Tool) {
     setObjectName(QStringLiteral("Loppu"));

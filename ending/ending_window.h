@@ -3,6 +3,7 @@
 
 #include <QPixmap>
 #include <QString>
+#include <QStringList>
 #include <QWidget>
 
 class QLabel;
@@ -10,7 +11,8 @@ class QTimer;
 
 namespace loppu {
 
-// The picture shown behind the lines, in the program's own folder.
+// The picture shown behind the lines: in the program's own folder, or where
+// the installed game keeps its shared data.
 inline constexpr auto kPictureName = "Loppu.jpg";
 // The largest picture file the screen loads.
 inline constexpr qint64 kMaxPictureBytes = qint64{32} << 20;
@@ -18,6 +20,9 @@ inline constexpr qint64 kMaxPictureBytes = qint64{32} << 20;
 // The file in `folder` whose name is `name` without regard to letter case;
 // an exact spelling wins. Empty when there is none.
 QString findFileIgnoringCase(const QString& folder, const QString& name);
+
+// The first of `folders` that holds the picture; the first folder when none does.
+QString pictureFolder(const QStringList& folders);
 
 class EndingWindow : public QWidget {
     Q_OBJECT

@@ -36,22 +36,28 @@ std::string foldCase(std::string_view s) {
     return out;
 }
 
-std::filesystem::path Installation::resolve(std::string_view gamePath) const {
+namespace {
+
+std::vector<std::string> partsOf(std::string_view gamePath) {
     std::vector<std::string> parts;
     std::string part;
     for (char c : gamePath) {
         if (c == '\\' || c == '/') {
-            parts.push_back(part);
+            if (!part.empty() && part != "." && part != "..") parts.push_back(part);
             part.clear();
         } else {
             part += c;
         }
     }
-    parts.push_back(part);
+    if (!part.empty() && part != "." && part != "..") parts.push_back(part);
+    return parts;
+}
 
-    std::filesystem::path here = root_;
-    for (const std::string& p : parts) {
-        if (p.empty() || p == "." || p == "..") continue;
+// Follows the parts from `here`, each matched without regard to letter case.
+std::filesystem::path follow(std::filesystem::path here, const std::vector<std::string>& parts,
+                             std::size_t first) {
+    for (std::size_t i = first; i < parts.size(); ++i) {
+        const std::string& p = parts[i];
         std::filesystem::path exact = here / pathFromUtf8(p);
         std::error_code ec;
         if (std::filesystem::exists(exact, ec)) {
@@ -70,6 +76,20 @@ std::filesystem::path Installation::resolve(std::string_view gamePath) const {
         here = found.empty() ? exact : found;
     }
     return here;
+}
+
+}  // namespace
+
+std::filesystem::path Installation::resolve(std::string_view gamePath) const {
+    const std::vector<std::string> parts = partsOf(gamePath);
+    if (!dataDir_.empty() && !parts.empty() && foldCase(parts.front()) == "data")
+        return follow(dataDir_, parts, 1);
+    return follow(root_, parts, 0);
+}
+
+std::filesystem::path Installation::endingProgram() const {
+    if (!endingProgram_.empty()) return endingProgram_;
+    return follow(root_, partsOf("Data\\Loppu"), 0);
 }
 
 }  // namespace kontio

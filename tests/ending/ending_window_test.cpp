@@ -3,6 +3,7 @@
 
 #include <sys/stat.h>
 
+#include <QDir>
 #include <QFile>
 #include <QFontMetrics>
 #include <QImage>
@@ -196,6 +197,34 @@ class EndingWindowTest : public QObject {
         }
         const QString path = loppu::findFileIgnoringCase(dir.path(), "Loppu.jpg");
         QCOMPARE(path, found.isEmpty() ? QString() : dir.filePath(found));
+    }
+
+    // The program's own folder first (a folder installation), then the
+    // installed shared data.
+    void thePictureIsTakenFromTheFirstFolderThatHoldsIt_data() {
+        QTest::addColumn<QStringList>("files");
+        QTest::addColumn<QString>("chosen");
+
+        QTest::newRow("beside the program")
+            << QStringList{"own/Loppu.jpg", "shared/Loppu.jpg"} << "own";
+        QTest::newRow("installed") << QStringList{"shared/Loppu.jpg"} << "shared";
+        QTest::newRow("installed, other case") << QStringList{"shared/LOPPU.JPG"} << "shared";
+        QTest::newRow("nowhere") << QStringList{"own/Loppu.png"} << "own";
+    }
+
+    void thePictureIsTakenFromTheFirstFolderThatHoldsIt() {
+        QFETCH(QStringList, files);
+        QFETCH(QString, chosen);
+
+        QTemporaryDir dir;
+        const QDir root(dir.path());
+        QVERIFY(root.mkpath("own") && root.mkpath("shared"));
+        for (const QString& name : files) {
+            QFile file(root.filePath(name));
+            QVERIFY(file.open(QIODevice::WriteOnly));
+        }
+        QCOMPARE(loppu::pictureFolder({root.filePath("own"), root.filePath("shared")}),
+                 root.filePath(chosen));
     }
 
     void thePictureFillsTheWindowAndAMissingOneLeavesItBlack_data() {
