@@ -13,6 +13,7 @@
 #include "career/top_ten.h"
 #include "state/saved_game.h"
 #include "tests/support/fixture.h"
+#include "tests/support/saved_farm.h"
 #include "tests/support/temp_dir.h"
 
 namespace kontio {
@@ -212,7 +213,7 @@ TEST_F(InstalledSaveTest, ASaveLandsInThePlayersDataFolder) {
     EXPECT_FALSE(fs::exists(dir / "usr" / "share" / "kontio" / "Data"));
 
     s.cash = 0;
-    openGame(game, "peli.sav");
+    testing::openGameFile(game, "peli.sav");
     EXPECT_EQ(s.cash, 12345);
 }
 
