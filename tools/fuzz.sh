@@ -19,7 +19,7 @@ run() {
     mkdir -p "$out/new"
     dict=
     [ -f "fuzz/$1.dict" ] && dict="-dict=fuzz/$1.dict"
-    build/fuzz/fuzz/$1 -max_total_time="$secs" -timeout=30 -rss_limit_mb=4096 \
+    build/fuzz/fuzz/$1 -max_total_time="$secs" -max_len=4096 -timeout=30 -rss_limit_mb=4096 \
         -print_final_stats=1 -artifact_prefix="$out/" $dict "$out/new" "fuzz/corpus/$1" \
         >"$out/log.txt" 2>&1 || true
     echo "$1: $(grep -E '^(Done|#[0-9]+ +DONE)' "$out/log.txt" | tr '\n' ' ')"
