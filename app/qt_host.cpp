@@ -64,7 +64,7 @@ void QtHost::selectLastNotice() {
 }
 
 void QtHost::showEvent(std::string_view picture, std::string_view text) {
-    windows_.event->showEvent(ui::loadPixmap(install_, picture), ui::toQ(text));
+    windows_.event->showNews(ui::loadPixmap(install_, picture), ui::toQ(text));
 }
 
 void QtHost::setEventText(std::string_view text) {

@@ -1,6 +1,6 @@
 // The player actions the headless player knows.
 //
-// To add one: write a handler `void name(Session&, const Json& in, Json& out)`
+// To add one: write a handler `void name(Session&, const Input& in, Json& out)`
 // that reads its fields with textField/wholeField, refuses bad input with
 // CommandError before it touches the game, runs the model's rule and writes
 // its results into `out`; then add a row to the table at the end of this file.
@@ -48,7 +48,7 @@ class HeadlessLoader final : public LoaderView {
 };
 
 // {"do":"new","name":"…","mode":"Vapaa"}: the start screen's "Aloita uusi tilanne".
-void newGame(Session& session, const Json& in, Json& out) {
+void newGame(Session& session, const Input& in, Json& out) {
     const std::string& name = textField(in, "name");
     const std::string& mode = textField(in, "mode");
     if (session.started())
@@ -73,7 +73,7 @@ void newGame(Session& session, const Json& in, Json& out) {
 
 // {"do":"continue"}: the start screen's "Jatka tilannetta": reopens the game
 // that the last-game pointer of the installation's Data/ names.
-void continueGame(Session& session, const Json&, Json& out) {
+void continueGame(Session& session, const Input&, Json& out) {
     if (session.started())
         throw CommandError("a game has already been started; a game is continued once per run");
     const std::string last = lastSavedGame(session.game().install);
@@ -89,7 +89,7 @@ void continueGame(Session& session, const Json&, Json& out) {
 
 // {"do":"day","times":N}: presses "Seuraava päivä" N times, closing each
 // monthly report as the player would before the next press.
-void day(Session& session, const Json& in, Json& out) {
+void day(Session& session, const Input& in, Json& out) {
     const std::int64_t times = wholeField(in, "times", 1, kMaxPresses, 1);
     session.requireGame();
     Game& game = session.game();
@@ -111,7 +111,7 @@ void day(Session& session, const Json& in, Json& out) {
 // {"do":"answers","with":["yes","no","Matti",{"text":"yes"}]}: answers for the
 // questions to come ("yes", "no", true, false) and for the text prompts to
 // come (any other text, or {"text": ...} for a text that reads yes or no).
-void answers(Session& session, const Json& in, Json& out) {
+void answers(Session& session, const Input& in, Json& out) {
     const auto it = in.find("with");
     if (it == in.end()) throw CommandError("missing field \"with\"");
     if (!it->is_array()) throw CommandError("field \"with\" must be a list");
@@ -121,7 +121,7 @@ void answers(Session& session, const Json& in, Json& out) {
         std::string text;
     };
     std::vector<Answer> queued;
-    for (const Json& a : *it) {
+    for (const Input& a : *it) {
         if (a.is_boolean()) {
             queued.push_back({false, a.get<bool>(), {}});
         } else if (a.is_string()) {
@@ -148,13 +148,13 @@ void answers(Session& session, const Json& in, Json& out) {
 }
 
 // {"do":"state"}: the whole game record and the values the screens hold.
-void state(Session& session, const Json&, Json& out) {
+void state(Session& session, const Input&, Json& out) {
     out["state"] = stateJson(session.game().state);
     out["held"] = heldJson(session.game().held);
 }
 
 // {"do":"help"}: the commands and their fields.
-void help(Session&, const Json&, Json& out) {
+void help(Session&, const Input&, Json& out) {
     Json list = Json::object();
     for (const Command& c : commandTable()) list[std::string(c.name)] = c.fields;
     out["commands"] = std::move(list);
@@ -162,14 +162,14 @@ void help(Session&, const Json&, Json& out) {
 
 }  // namespace
 
-const std::string& textField(const Json& in, std::string_view key) {
+const std::string& textField(const Input& in, std::string_view key) {
     const auto it = in.find(key);
     if (it == in.end()) throw CommandError("missing field " + inQuotes(key));
     if (!it->is_string()) throw CommandError("field " + inQuotes(key) + " must be a text");
     return it->get_ref<const std::string&>();
 }
 
-std::int64_t wholeField(const Json& in, std::string_view key, std::int64_t min, std::int64_t max,
+std::int64_t wholeField(const Input& in, std::string_view key, std::int64_t min, std::int64_t max,
                         std::optional<std::int64_t> fallback) {
     const auto it = in.find(key);
     if (it == in.end()) {

@@ -6,7 +6,7 @@
 namespace kontio::headless {
 namespace {
 
-ScreenModel& windowOf(Session& session, const Json& in) {
+ScreenModel& windowOf(Session& session, const Input& in) {
     session.requireGame();
     const std::string& name = textField(in, "screen");
     ScreenModel* window = session.screens().all.find(name);
@@ -66,14 +66,14 @@ Json windowJson(const ScreenModel& window) {
     return j;
 }
 
-void clickCommand(Session& session, const Json& in, Json& out) {
+void clickCommand(Session& session, const Input& in, Json& out) {
     ScreenModel& w = windowOf(session, in);
     const std::string& control = textField(in, "control");
     act([&] { w.click(control); });
     out["screen"] = w.name();
 }
 
-void typeCommand(Session& session, const Json& in, Json& out) {
+void typeCommand(Session& session, const Input& in, Json& out) {
     ScreenModel& w = windowOf(session, in);
     const std::string& control = textField(in, "control");
     const std::string& text = textField(in, "text");
@@ -81,7 +81,7 @@ void typeCommand(Session& session, const Json& in, Json& out) {
     out["text"] = w.at(control).text;
 }
 
-void tickCommand(Session& session, const Json& in, Json& out) {
+void tickCommand(Session& session, const Input& in, Json& out) {
     ScreenModel& w = windowOf(session, in);
     const std::string& control = textField(in, "control");
     const auto it = in.find("on");
@@ -91,7 +91,7 @@ void tickCommand(Session& session, const Json& in, Json& out) {
     out["checked"] = w.at(control).checked;
 }
 
-void scrollCommand(Session& session, const Json& in, Json& out) {
+void scrollCommand(Session& session, const Input& in, Json& out) {
     ScreenModel& w = windowOf(session, in);
     const std::string& control = textField(in, "control");
     const auto value = static_cast<int>(wholeField(in, "value", -32768, 32767));
@@ -99,7 +99,7 @@ void scrollCommand(Session& session, const Json& in, Json& out) {
     out["value"] = w.at(control).value;
 }
 
-void selectCommand(Session& session, const Json& in, Json& out) {
+void selectCommand(Session& session, const Input& in, Json& out) {
     ScreenModel& w = windowOf(session, in);
     const std::string& control = textField(in, "control");
     if (in.contains("item") == in.contains("index"))
@@ -114,14 +114,14 @@ void selectCommand(Session& session, const Json& in, Json& out) {
     out["selected"] = w.at(control).selected;
 }
 
-void hoverCommand(Session& session, const Json& in, Json& out) {
+void hoverCommand(Session& session, const Input& in, Json& out) {
     ScreenModel& w = windowOf(session, in);
     const std::string& control = textField(in, "control");
     act([&] { w.hover(control); });
     out["screen"] = w.name();
 }
 
-void lookCommand(Session& session, const Json& in, Json& out) {
+void lookCommand(Session& session, const Input& in, Json& out) {
     if (!in.contains("screen")) {
         // Without a window: every window and whether it is shown.
         Json windows = Json::array();

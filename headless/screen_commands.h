@@ -7,13 +7,13 @@
 
 namespace kontio::headless {
 
-void clickCommand(Session& session, const Json& in, Json& out);
-void typeCommand(Session& session, const Json& in, Json& out);
-void tickCommand(Session& session, const Json& in, Json& out);
-void scrollCommand(Session& session, const Json& in, Json& out);
-void selectCommand(Session& session, const Json& in, Json& out);
-void hoverCommand(Session& session, const Json& in, Json& out);
-void lookCommand(Session& session, const Json& in, Json& out);
+void clickCommand(Session& session, const Input& in, Json& out);
+void typeCommand(Session& session, const Input& in, Json& out);
+void tickCommand(Session& session, const Input& in, Json& out);
+void scrollCommand(Session& session, const Input& in, Json& out);
+void selectCommand(Session& session, const Input& in, Json& out);
+void hoverCommand(Session& session, const Input& in, Json& out);
+void lookCommand(Session& session, const Input& in, Json& out);
 
 // What the player sees of a window: its state and every control's.
 Json windowJson(const ScreenModel& window);

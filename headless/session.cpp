@@ -2,6 +2,8 @@
 #include "headless/session.h"
 
 #include <algorithm>
+#include <string>
+#include <vector>
 
 #include "headless/commands.h"
 #include "state/codec.h"
@@ -51,17 +53,25 @@ std::optional<std::string> Session::handleLine(std::string_view line) {
     Json error = Json::object();
     Json out = Json::object();
     try {
-        Json in;
+        // The command's own keys in the order they were written, so the first
+        // unknown one is the one named.
+        std::vector<std::string> keys;
+        const auto noteKey = [&keys](int depth, Input::parse_event_t event, Input& parsed) {
+            if (depth == 1 && event == Input::parse_event_t::key)
+                keys.push_back(parsed.get<std::string>());
+            return true;
+        };
+        Input in;
         try {
-            in = Json::parse(line);
-        } catch (const Json::parse_error& e) {
+            in = Input::parse(line, noteKey);
+        } catch (const Input::parse_error& e) {
             throw CommandError(std::string("not JSON: ") + e.what());
         }
         if (!in.is_object()) throw CommandError("a command is a JSON object");
         const std::string& name = textField(in, "do");
         const Command* command = findCommand(name);
         if (!command) throw CommandError("unknown command \"" + name + "\"");
-        for (const auto& [key, value] : in.items()) {
+        for (const std::string& key : keys) {
             if (key == "do") continue;
             if (std::find(command->fields.begin(), command->fields.end(), key) ==
                 command->fields.end())

@@ -35,7 +35,7 @@ EventWindow::EventWindow(QWidget* parent) : QWidget(parent, Qt::Window | Qt::Fra
     layout->addWidget(Command1, 0, Qt::AlignHCenter);
 }
 
-void EventWindow::showEvent(const QPixmap& picture, const QString& text) {
+void EventWindow::showNews(const QPixmap& picture, const QString& text) {
     picture_ = picture;
     layoutPicture();
     Tapahtuma->setText(text);

@@ -13,7 +13,7 @@ class EventWindow final : public QWidget {
     explicit EventWindow(QWidget* parent = nullptr);
 
     // Sets the picture (a null pixmap clears it) and the text, and shows the window.
-    void showEvent(const QPixmap& picture, const QString& text);
+    void showNews(const QPixmap& picture, const QString& text);
     void setText(const QString& text);
     QString text() const;
     const QPixmap& picture() const { return picture_; }

@@ -126,7 +126,14 @@ void breedAnimals(Game& game) {
         {AnimalType::Lehma},
         {AnimalType::Hevonen},
     }};
-    auto& [hens, sheep, pigs, foxes, cows, horses] = kinds;
+    // Plain references, not a structured binding: Clang 14 does not let the
+    // lambdas below capture one.
+    Breeding& hens = kinds[0];
+    Breeding& sheep = kinds[1];
+    Breeding& pigs = kinds[2];
+    Breeding& foxes = kinds[3];
+    Breeding& cows = kinds[4];
+    Breeding& horses = kinds[5];
     trap(game, [&] { hens.chance = std::int64_t(drawInt(game, 6)) - bonus; });
     trap(game, [&] { sheep.chance = std::int64_t(drawInt(game, 9)) - bonus; });
     trap(game, [&] { pigs.chance = std::int64_t(drawInt(game, 6)) - bonus; });

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -196,6 +197,43 @@ TEST(HeadlessInput, BadLinesGetOneErrorLineAndThePlayerGoesOn) {
     const Json pressed = player.run(R"({"do":"day","times":3})");
     EXPECT_EQ(pressed["pressed"], 3);
     EXPECT_EQ(pressed["date"], "4.6.1980");
+}
+
+TEST(HeadlessInput, TheFirstUnknownFieldAsWrittenIsNamed) {
+    TempInstallation install(true);
+    Player player(install.root());
+    EXPECT_EQ(player.run(R"({"do":"state","zeta":1,"alpha":2})")["error"],
+              "unknown field \"zeta\" for \"state\"");
+    EXPECT_EQ(player.run(R"({"zeta":1,"alpha":2,"do":"state"})")["error"],
+              "unknown field \"zeta\" for \"state\"");
+}
+
+// Reading a line must not slow down with the square of its keys: 100000 keys
+// take well under a second, where searching the keys read so far for each new
+// one took more than ten seconds.
+TEST(HeadlessInput, ALineWithVeryManyKeysGetsOneErrorLineQuickly) {
+    constexpr int kKeys = 100000;
+    std::string keys;
+    for (int i = kKeys - 1; i >= 0; --i)
+        keys += ",\"k" + std::to_string(i) + "\":" + std::to_string(i);
+    const std::string objectOfKeys = "{" + keys.substr(1) + "}";
+    const struct {
+        std::string line, error;
+    } cases[] = {
+        {R"({"do":"state")" + keys + "}", "unknown field \"k99999\" for \"state\""},
+        {R"({"do":"answers","with":[)" + objectOfKeys + "]}",
+         "an answer is \"yes\", \"no\", true, false, a text or {\"text\": \"...\"}"},
+        {"[" + objectOfKeys + "]", "a command is a JSON object"},
+    };
+    TempInstallation install(true);
+    Player player(install.root());
+    for (const auto& c : cases) {
+        const auto start = std::chrono::steady_clock::now();
+        const Json out = player.run(c.line);
+        const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
+        EXPECT_EQ(out, (Json{{"error", c.error}})) << c.line.substr(0, 40);
+        EXPECT_LT(took.count(), 5.0) << c.line.substr(0, 40);
+    }
 }
 
 TEST(HeadlessInput, BlankLinesAreIgnored) {

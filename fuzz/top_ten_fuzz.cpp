@@ -1,0 +1,20 @@
+// Fuzz target: the bytes of a top-ten table file, read as the table screen and
+// a retiring career read it.
+#include <cstddef>
+#include <cstdint>
+
+#include "career/top_ten.h"
+#include "fuzz/fuzz_support.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    using namespace kontio;
+    const TopTenKind& kind = kTopTenKinds[0];
+    fuzzing::writeGameFile(kind.file, data, size);
+    if (auto table = readTopTen(fuzzing::scratchInstallation(), kind)) {
+        // A career finds its place in what was read and enters it.
+        const int place = findPlace(*table, 123456, kind.lowerIsBetter);
+        if (place >= 1) insertEntry(*table, place, "Testi", careerValueText(123456, kind));
+        tableLines(*table);
+    }
+    return 0;
+}
