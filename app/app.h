@@ -29,8 +29,6 @@ class App {
     void start();
 
   private:
-    void showMainWindow();
-
     Installation install_;
     std::unique_ptr<RandomSource> ownRandom_;
     QtHost host_;
@@ -40,6 +38,7 @@ class App {
     Windows windows_;
     std::vector<ModelScreen*> modelScreens_;
     std::vector<std::unique_ptr<QWidget>> owned_;
+    bool placedCashSign_ = false;
 };
 
 }  // namespace kontio

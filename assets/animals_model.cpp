@@ -40,7 +40,7 @@ void AnimalsModel::showCounts() {
     for (const AnimalKind& k : kAnimalKinds) showCount(k);
 }
 
-void AnimalsModel::hoverWindow() {
+void AnimalsModel::windowHovered() {
     aihe.text = "Eläimet :";
 }
 

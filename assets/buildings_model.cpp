@@ -36,7 +36,7 @@ void BuildingsModel::prepare() {
     akkuna.picture = randomBackground(game);
 }
 
-void BuildingsModel::hoverWindow() {
+void BuildingsModel::windowHovered() {
     aihe.text = "Rakennukset : ";
 }
 

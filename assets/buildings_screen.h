@@ -20,8 +20,6 @@ class BuildingsScreen final : public ModelScreen {
 
   protected:
     void resizeEvent(QResizeEvent* event) override;
-    // The mouse over the bare window names the screen again in the title.
-    void mouseMoveEvent(QMouseEvent* event) override;
 
   private:
     void layOut();

@@ -18,6 +18,7 @@ PictureButton::PictureButton(const QString& caption, QWidget* parent)
 }
 
 void PictureButton::setPicture(const QPixmap& picture) {
+    if (picture.cacheKey() == picture_.cacheKey()) return;
     picture_ = picture;
     update();
 }

@@ -140,7 +140,7 @@ void ProductsModel::pointAt(Product p) {
     aihe.text = catalogue(p).hoverText;
 }
 
-void ProductsModel::pointAtScreen() {
+void ProductsModel::windowHovered() {
     aihe.text = kProductsHeading;
 }
 
