@@ -10,13 +10,13 @@
 #include "career/topten_screen.h"
 #include "charts/statistics_screen.h"
 #include "land/land_screen.h"
-#include "sim/cash_sign.h"
-#include "sim/event_window.h"
+#include "ui/cash_sign.h"
+#include "ui/event_window.h"
 #include "sim/month_end.h"
-#include "sim/report_window.h"
+#include "ui/report_window.h"
 #include "state/codec.h"
-#include "state/start_screen.h"
-#include "state/ui_support.h"
+#include "ui/start_screen.h"
+#include "ui/ui_support.h"
 #include "trade/products_screen.h"
 
 namespace kontio {

@@ -6,7 +6,7 @@
 #include "app/game_screens.h"
 #include "app/qt_host.h"
 #include "state/game.h"
-#include "state/model_screen.h"
+#include "ui/model_screen.h"
 #include "state/random.h"
 
 namespace kontio {

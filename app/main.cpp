@@ -7,7 +7,7 @@
 #include "app/app.h"
 #include "app/game_application.h"
 #include "state/installation.h"
-#include "state/ui_support.h"
+#include "ui/ui_support.h"
 
 int main(int argc, char** argv) {
     kontio::GameApplication app(argc, argv);

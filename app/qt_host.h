@@ -3,10 +3,10 @@
 #pragma once
 
 #include "app/game_screens.h"
-#include "sim/main_window.h"
+#include "ui/main_window.h"
 #include "state/host.h"
 #include "state/installation.h"
-#include "state/model_screen.h"
+#include "ui/model_screen.h"
 #include "state/screen_model.h"
 
 namespace kontio {

@@ -2,7 +2,7 @@
 // actions read the prices and the meat back from the panel's labels.
 #include "assets/animals_model.h"
 
-#include "sim/navigation.h"
+#include "state/window_pictures.h"
 #include "state/shared.h"
 
 namespace kontio {

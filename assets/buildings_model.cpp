@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "sim/navigation.h"
+#include "state/window_pictures.h"
 #include "state/shared.h"
 
 namespace kontio {

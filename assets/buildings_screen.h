@@ -4,7 +4,7 @@
 #include <array>
 
 #include "assets/buildings_model.h"
-#include "state/model_screen.h"
+#include "ui/model_screen.h"
 
 class QLabel;
 class QPlainTextEdit;

@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <charconv>
 
-#include "sim/navigation.h"
+#include "state/window_pictures.h"
 #include "state/shared.h"
 #include "trade/trading.h"
 

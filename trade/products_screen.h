@@ -2,7 +2,7 @@
 // panel of automatic selling, drawn from the screen's model.
 #pragma once
 
-#include "state/model_screen.h"
+#include "ui/model_screen.h"
 #include "trade/products_model.h"
 
 class QLabel;

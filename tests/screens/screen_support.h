@@ -22,15 +22,15 @@
 #include "app/app.h"
 #include "app/game_application.h"
 #include "assets/buildings.h"
-#include "sim/cash_sign.h"
-#include "sim/event_window.h"
-#include "sim/main_window.h"
-#include "sim/report_window.h"
+#include "ui/cash_sign.h"
+#include "ui/event_window.h"
+#include "ui/main_window.h"
+#include "ui/report_window.h"
 #include "state/fault.h"
 #include "state/new_game.h"
-#include "state/screen.h"
-#include "state/start_screen.h"
-#include "state/ui_support.h"
+#include "ui/screen.h"
+#include "ui/start_screen.h"
+#include "ui/ui_support.h"
 
 using namespace kontio;
 

@@ -9,7 +9,7 @@
 #include <functional>
 
 #include "state/installation.h"
-#include "state/screen.h"
+#include "ui/screen.h"
 #include "state/screen_model.h"
 
 namespace kontio {

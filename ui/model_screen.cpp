@@ -1,5 +1,5 @@
 // The generic copy between screen models and their widgets.
-#include "state/model_screen.h"
+#include "ui/model_screen.h"
 
 #include <QAbstractSlider>
 #include <QCheckBox>
@@ -14,8 +14,8 @@
 #include <QSignalBlocker>
 #include <QValidator>
 
-#include "state/picture_button.h"
-#include "state/ui_support.h"
+#include "ui/picture_button.h"
+#include "ui/ui_support.h"
 
 namespace kontio {
 

@@ -1,5 +1,5 @@
 // The start screen's widgets, named as its model's controls.
-#include "state/start_screen.h"
+#include "ui/start_screen.h"
 
 #include <QGridLayout>
 #include <QLabel>
@@ -7,8 +7,8 @@
 #include <QListWidget>
 #include <QVBoxLayout>
 
-#include "state/picture_button.h"
-#include "state/ui_support.h"
+#include "ui/picture_button.h"
+#include "ui/ui_support.h"
 
 namespace kontio {
 

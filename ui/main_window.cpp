@@ -1,5 +1,5 @@
 // The main window's widgets, named as its model's controls.
-#include "sim/main_window.h"
+#include "ui/main_window.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -7,7 +7,7 @@
 #include <QVBoxLayout>
 
 #include "sim/status.h"
-#include "state/ui_support.h"
+#include "ui/ui_support.h"
 
 namespace kontio {
 

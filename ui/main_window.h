@@ -9,8 +9,8 @@
 #include <array>
 
 #include "sim/windows_model.h"
-#include "state/model_screen.h"
-#include "state/picture_button.h"
+#include "ui/model_screen.h"
+#include "ui/picture_button.h"
 
 namespace kontio {
 

@@ -5,7 +5,7 @@
 #include <QTimer>
 #include <QWidget>
 
-#include "state/model_screen.h"
+#include "ui/model_screen.h"
 #include "state/start_model.h"
 
 namespace kontio {
