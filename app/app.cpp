@@ -10,13 +10,13 @@
 #include "career/topten_screen.h"
 #include "charts/statistics_screen.h"
 #include "land/land_screen.h"
-#include "sim/cash_sign.h"
-#include "sim/event_window.h"
+#include "ui/cash_sign.h"
+#include "ui/event_window.h"
 #include "sim/month_end.h"
-#include "sim/report_window.h"
+#include "ui/report_window.h"
 #include "state/codec.h"
-#include "state/start_screen.h"
-#include "state/ui_support.h"
+#include "ui/start_screen.h"
+#include "ui/ui_support.h"
 #include "trade/products_screen.h"
 
 namespace kontio {
@@ -56,23 +56,27 @@ App::App(const Installation& install, RandomSource* random)
     s.workforce = keep<WorkforceScreen>(owned_, screens_.workforce, pictures_);
     s.situation = keep<SituationScreen>(owned_, screens_.situation, pictures_);
     s.statistics = keep<StatisticsScreen>(owned_, screens_.statistics, pictures_);
-    windows_.main = keep<MainWindow>(owned_, game_, s);
+    windows_.main = keep<MainWindow>(owned_, screens_.main, screens_.all, pictures_);
     windows_.event = keep<EventWindow>(owned_);
     windows_.report = keep<ReportWindow>(owned_);
     windows_.cashSign = keep<CashSignWindow>(owned_);
-    windows_.start = keep<StartScreen>(owned_, game_);
+    windows_.start = keep<StartScreen>(owned_, screens_.start, pictures_);
+    modelScreens_.push_back(windows_.start);
+    modelScreens_.push_back(windows_.main);
     // Every screen drawn from its model is copied again after each handler.
     for (Screen* screen : s.all())
         if (auto* bound = qobject_cast<ModelScreen*>(screen)) modelScreens_.push_back(bound);
     // The top-ten window is no screen of the main window's: the story leads to it.
     modelScreens_.push_back(keep<ToptenScreen>(owned_, screens_.topten, pictures_));
     host_.setWindows(windows_);
-    host_.setModels(screens_.all);
+    host_.setModels(screens_);
+    host_.setPictures(pictures_);
     ModelScreen::afterHandler() = [this] { syncWindows(); };
 
-    // Loading the main window: the buttons' picture and the cash sign's place.
-    windows_.main->setButtonPicture(ui::loadPixmap(install_, "\\kuvat\\nappi.jpg"));
-    windows_.cashSign->setBackground(ui::loadPixmap(install_, "\\kuvat\\rahakyltti.jpg"));
+    // Closing a screen gives the focus back to the main window.
+    for (Screen* screen : s.all())
+        QObject::connect(screen, &Screen::closed, windows_.main,
+                         [this] { windows_.main->focusNextDay(); });
 
     QObject::connect(windows_.report, &ReportWindow::closeRequested, windows_.main, [this] {
         const bool overBank = screens_.bank.visible;
@@ -80,14 +84,16 @@ App::App(const Installation& install, RandomSource* random)
         syncWindows();
         if (!overBank) windows_.main->focusNextDay();
     });
-    windows_.start->onFinished = [this] { showMainWindow(); };
-    windows_.start->onSavedGameNamed = [this](std::string_view fileName) {
-        screens_.situation.nameSavedGame(fileName);
-    };
 }
 
 void App::syncWindows() {
     for (ModelScreen* s : modelScreens_) s->sync();
+    // The main window's first showing places the cash sign at its top right.
+    if (!placedCashSign_ && windows_.main->isVisible()) {
+        placedCashSign_ = true;
+        windows_.cashSign->setBackground(pictures_.get(screens_.cashSign.background));
+        windows_.cashSign->placeAtTopRight(windows_.main->width());
+    }
 }
 
 App::~App() {
@@ -97,15 +103,8 @@ App::~App() {
 }
 
 void App::start() {
-    ui::showFullScreenWindow(windows_.start);
-}
-
-void App::showMainWindow() {
-    screens_.main.visible = true;
-    windows_.main->refreshDisplay();
-    ui::showFullScreenWindow(windows_.main);
-    windows_.cashSign->placeAtTopRight(windows_.main->width());
-    windows_.main->focusNextDay();
+    screens_.start.open();
+    syncWindows();
 }
 
 }  // namespace kontio

@@ -6,7 +6,7 @@
 #include "app/game_screens.h"
 #include "app/qt_host.h"
 #include "state/game.h"
-#include "state/model_screen.h"
+#include "ui/model_screen.h"
 #include "state/random.h"
 
 namespace kontio {
@@ -29,8 +29,6 @@ class App {
     void start();
 
   private:
-    void showMainWindow();
-
     Installation install_;
     std::unique_ptr<RandomSource> ownRandom_;
     QtHost host_;
@@ -40,6 +38,7 @@ class App {
     Windows windows_;
     std::vector<ModelScreen*> modelScreens_;
     std::vector<std::unique_ptr<QWidget>> owned_;
+    bool placedCashSign_ = false;
 };
 
 }  // namespace kontio

@@ -5,7 +5,8 @@ namespace kontio {
 
 // clang-format off
 GameScreens::GameScreens(Game& game)
-    : main(game),
+    : start(game),
+      main(game),
       report(game),
       event(game),
       cashSign(game),
@@ -19,6 +20,7 @@ GameScreens::GameScreens(Game& game)
       products(game),
       topten(game),
       statistics(game) {
+    all.add(start);
     all.add(main);
     all.add(report);
     all.add(event);

@@ -9,11 +9,12 @@
 #include "bank/bank_model.h"
 #include "career/situation_model.h"
 #include "career/topten_model.h"
-#include "land/land_model.h"
 #include "charts/statistics_model.h"
+#include "land/land_model.h"
 #include "sim/windows_model.h"
 #include "state/game.h"
 #include "state/screen_model.h"
+#include "state/start_model.h"
 #include "trade/products_model.h"
 
 namespace kontio {
@@ -24,6 +25,7 @@ class GameScreens {
     GameScreens(const GameScreens&) = delete;
     GameScreens& operator=(const GameScreens&) = delete;
 
+    StartModel start;
     MainWindowModel main;
     ReportModel report;
     EventModel event;

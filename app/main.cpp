@@ -15,6 +15,7 @@
 #include "app/game_application.h"
 #include "app/install_layout.h"
 #include "state/installation.h"
+#include "ui/ui_support.h"
 
 namespace {
 

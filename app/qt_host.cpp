@@ -6,18 +6,34 @@
 #include <QProcess>
 #include <cstdlib>
 
-#include "assets/animals_model.h"
-#include "career/situation_career_model.h"
+#include "assets/animals_screen.h"
+#include "assets/buildings_screen.h"
+#include "assets/stable_screen.h"
+#include "assets/workforce_screen.h"
+#include "bank/bank_screen.h"
 #include "career/situation_screen.h"
-#include "sim/cash_sign.h"
-#include "sim/event_window.h"
-#include "sim/report_window.h"
-#include "state/model_screen.h"
-#include "state/screen.h"
-#include "state/start_screen.h"
-#include "state/ui_support.h"
+#include "charts/statistics_screen.h"
+#include "land/land_screen.h"
+#include "ui/cash_sign.h"
+#include "ui/event_window.h"
+#include "ui/report_window.h"
+#include "ui/model_screen.h"
+#include "ui/screen.h"
+#include "ui/start_screen.h"
+#include "ui/ui_support.h"
+#include "trade/products_screen.h"
 
 namespace kontio {
+
+std::vector<Screen*> ScreenSet::all() const {
+    return {animals, buildings, products, land, bank, situation, workforce, stable, statistics};
+}
+
+Screen* ScreenSet::named(const QString& name) const {
+    for (Screen* s : all())
+        if (s && s->screenName() == name) return s;
+    return nullptr;
+}
 
 QWidget* QtHost::activeWindow() const {
     // The windows first show what the game has just done, so a question
@@ -46,38 +62,43 @@ std::string QtHost::askText(std::string_view prompt, std::string_view title,
     return ok ? ui::fromQ(typed) : std::string();
 }
 
+// The notice list lives in the main window's model; the window copies it
+// after the handler that posted.
 void QtHost::postNotice(std::string_view text) {
-    windows_.main->notices()->addItem(ui::toQ(text));
+    if (models_) models_->main.postNotice(text);
 }
 
 void QtHost::setNoticesVisible(bool visible) {
-    windows_.main->notices()->setVisible(visible);
+    if (models_) models_->main.setNoticesVisible(visible);
 }
 
 void QtHost::clearNotices() {
-    windows_.main->notices()->clear();
+    if (models_) models_->main.clearNotices();
 }
 
 void QtHost::selectLastNotice() {
-    QListWidget* list = windows_.main->notices();
-    if (list->count() > 0) list->setCurrentRow(list->count() - 1);
+    if (models_) models_->main.selectLastNotice();
 }
 
 void QtHost::showEvent(std::string_view picture, std::string_view text) {
+    if (models_) models_->event.show(picture, text);
     windows_.event->showNews(ui::loadPixmap(install_, picture), ui::toQ(text));
 }
 
 void QtHost::setEventText(std::string_view text) {
+    if (models_) models_->event.setText(text);
     windows_.event->setText(ui::toQ(text));
 }
 
 void QtHost::hideEvent() {
+    if (models_) models_->event.hide();
     windows_.event->hide();
 }
 
 void QtHost::showReport(std::string_view caption, const std::vector<std::string>& lines) {
     QStringList printed;
     for (const std::string& line : lines) printed << ui::toQ(line);
+    if (models_) models_->report.show(caption, lines);
     windows_.report->showReport(ui::toQ(caption), printed);
 }
 
@@ -86,6 +107,7 @@ bool QtHost::reportShown() const {
 }
 
 void QtHost::hideReport() {
+    if (models_) models_->report.hide();
     windows_.report->hide();
 }
 
@@ -93,32 +115,24 @@ PictureResult QtHost::loadPicture(std::string_view slot, std::string_view pictur
     QPixmap pixmap;
     const PictureResult result = ui::loadPicture(install_, picture, pixmap);
     if (result != PictureResult::Loaded) return result;
-    if (models_) models_->setPicture(slot, picture);
-    const auto dot = slot.find('.');
-    const std::string_view screen = slot.substr(0, dot);
-    const std::string_view control = dot == std::string_view::npos ? "" : slot.substr(dot + 1);
-    if (screen == "Kontio") {
-        windows_.main->setBackground(pixmap);
-    } else if (screen == "Raportti") {
-        windows_.report->setBackground(pixmap);
-    } else if (Screen* s = windows_.screens.named(ui::toQ(screen))) {
-        s->setPicture(control, pixmap);
-    }
+    if (models_) models_->all.setPicture(slot, picture);
+    if (pictures_) pictures_->put(picture, pixmap);
+    if (slot == "Raportti") windows_.report->setBackground(pixmap);
     return PictureResult::Loaded;
 }
 
 void QtHost::setMainWindowEnabled(bool enabled) {
-    windows_.main->setEnabled(enabled);
+    if (models_) models_->main.enabled = enabled;
+    afterModelHandler();
 }
 
 void QtHost::refreshStatus() {
-    windows_.main->refreshStatus();
+    if (models_) models_->main.refreshStatus();
 }
 
 void QtHost::showAnimalCounts() {
-    if (auto* animals = models_ ? dynamic_cast<AnimalsModel*>(models_->find("Eläimet")) : nullptr)
-        animals->showCounts();
-    if (Screen* s = windows_.screens.named(QStringLiteral("Eläimet"))) s->refreshLabels();
+    if (models_) models_->animals.showCounts();
+    afterModelHandler();
 }
 
 void QtHost::refreshCashSign() {
@@ -128,10 +142,8 @@ void QtHost::refreshCashSign() {
 
 void QtHost::retire() {
     if (!models_) return;
-    if (auto* situation = dynamic_cast<SituationCareerModel*>(models_->find("Tilanne"))) {
-        situation->retireFromGoal();
-        afterModelHandler();
-    }
+    models_->situation.retireFromGoal();
+    afterModelHandler();
 }
 
 void QtHost::startEndingProgram() {

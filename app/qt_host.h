@@ -2,12 +2,42 @@
 // the event, report and cash windows, pictures, and the end of the program.
 #pragma once
 
-#include "sim/main_window.h"
+#include "app/game_screens.h"
+#include "ui/main_window.h"
 #include "state/host.h"
 #include "state/installation.h"
+#include "ui/model_screen.h"
 #include "state/screen_model.h"
 
 namespace kontio {
+
+class Screen;
+class AnimalsScreen;
+class BuildingsScreen;
+class ProductsScreen;
+class LandScreen;
+class BankScreen;
+class SituationScreen;
+class WorkforceScreen;
+class StableScreen;
+class StatisticsScreen;
+
+// The screens the main window's buttons open.
+struct ScreenSet {
+    AnimalsScreen* animals = nullptr;
+    BuildingsScreen* buildings = nullptr;
+    ProductsScreen* products = nullptr;
+    LandScreen* land = nullptr;
+    BankScreen* bank = nullptr;
+    SituationScreen* situation = nullptr;
+    WorkforceScreen* workforce = nullptr;
+    StableScreen* stable = nullptr;
+    StatisticsScreen* statistics = nullptr;
+
+    std::vector<Screen*> all() const;
+    // The screen of a name ("Eläimet"), or null.
+    Screen* named(const QString& name) const;
+};
 
 class StartScreen;
 class EventWindow;
@@ -28,8 +58,11 @@ class QtHost final : public Host {
     QtHost(const Installation& install, const GameState& state)
         : install_(install), state_(state) {}
     void setWindows(const Windows& windows) { windows_ = windows; }
-    // The windows' models, which keep the names of the pictures loaded into them.
-    void setModels(const ScreenModels& models) { models_ = &models; }
+    // The windows' models: what the windows show is set there and copied into
+    // the widgets after each handler.
+    void setModels(GameScreens& models) { models_ = &models; }
+    // The pictures the windows draw from, which a loaded picture joins at once.
+    void setPictures(PictureCache& pictures) { pictures_ = &pictures; }
 
     void message(std::string_view text) override;
     using Host::askYesNo;
@@ -62,7 +95,8 @@ class QtHost final : public Host {
     const Installation& install_;
     const GameState& state_;
     Windows windows_;
-    const ScreenModels* models_ = nullptr;
+    GameScreens* models_ = nullptr;
+    PictureCache* pictures_ = nullptr;
 };
 
 }  // namespace kontio

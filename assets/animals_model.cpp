@@ -2,7 +2,7 @@
 // actions read the prices and the meat back from the panel's labels.
 #include "assets/animals_model.h"
 
-#include "sim/navigation.h"
+#include "state/window_pictures.h"
 #include "state/shared.h"
 
 namespace kontio {
@@ -40,7 +40,7 @@ void AnimalsModel::showCounts() {
     for (const AnimalKind& k : kAnimalKinds) showCount(k);
 }
 
-void AnimalsModel::hoverWindow() {
+void AnimalsModel::windowHovered() {
     aihe.text = "Eläimet :";
 }
 

@@ -15,8 +15,6 @@ class AnimalsModel final : public ScreenModel {
     const AnimalKind* chosenKind() const;
     // Writes all six counts into their labels.
     void showCounts();
-    // The mouse over the bare window: the title loses the kind's name.
-    void hoverWindow();
 
     // The title over the window, and the strip behind it.
     Control& aihe = label("aihe", " Eläimet :");
@@ -57,6 +55,8 @@ class AnimalsModel final : public ScreenModel {
   protected:
     void load() override;
     void prepare() override;
+    // The mouse over the bare window: the title loses the kind's name.
+    void windowHovered() override;
 
   private:
     Control& image(const AnimalKind& kind);

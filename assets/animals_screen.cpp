@@ -11,8 +11,8 @@
 #include <QPlainTextEdit>
 #include <QVBoxLayout>
 
-#include "state/picture_button.h"
-#include "state/ui_support.h"
+#include "ui/picture_button.h"
+#include "ui/ui_support.h"
 
 namespace kontio {
 namespace {
@@ -74,8 +74,7 @@ QFrame* makeCard(const char* name, QWidget* parent) {
 }  // namespace
 
 AnimalsScreen::AnimalsScreen(AnimalsModel& model, PictureCache& pictures, QWidget* parent)
-    : ModelScreen(model, pictures, parent), animals_(model) {
-    setMouseTracking(true);
+    : ModelScreen(model, pictures, parent) {
     const QPixmap nappi = pictures.get("\\kuvat\\nappi.jpg");
 
     // The title over the window.
@@ -167,14 +166,6 @@ AnimalsScreen::AnimalsScreen(AnimalsModel& model, PictureCache& pictures, QWidge
     root->addStretch(1);
     root->addLayout(right);
     bind();
-}
-
-void AnimalsScreen::mouseMoveEvent(QMouseEvent* event) {
-    if (!childAt(event->position().toPoint()) && animals_.aihe.text != "Eläimet :") {
-        animals_.hoverWindow();
-        afterModelHandler();
-    }
-    ModelScreen::mouseMoveEvent(event);
 }
 
 }  // namespace kontio

@@ -3,7 +3,7 @@
 #pragma once
 
 #include "assets/animals_model.h"
-#include "state/model_screen.h"
+#include "ui/model_screen.h"
 
 namespace kontio {
 
@@ -11,13 +11,6 @@ class AnimalsScreen final : public ModelScreen {
     Q_OBJECT
   public:
     AnimalsScreen(AnimalsModel& model, PictureCache& pictures, QWidget* parent = nullptr);
-
-  protected:
-    // The mouse over the bare window, away from every picture and label.
-    void mouseMoveEvent(QMouseEvent* event) override;
-
-  private:
-    AnimalsModel& animals_;
 };
 
 }  // namespace kontio

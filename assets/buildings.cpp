@@ -22,12 +22,14 @@ bool isFull(const GameState& s, const BuildingInfo& b) {
 
 bool build(Game& game, const BuildingInfo& b, double price) {
     GameState& s = game.state;
-    if (isBuilt(s, b) || isFull(s, b)) {
-        game.host.message(b.refusal);
-        return false;
-    }
+    // The cash is tested first, as the panel always has; what is owned or
+    // full is refused only when the price could be paid.
     if (s.cash < price) {
         game.host.message(kCannotAffordBuilding);
+        return false;
+    }
+    if (isBuilt(s, b) || isFull(s, b)) {
+        game.host.message(b.refusal);
         return false;
     }
     if (b.type == BuildingType::Once)

@@ -88,10 +88,10 @@ bool isBuilt(const GameState& s, const BuildingInfo& b);
 // building is never full: it is built when its count is above 0.
 bool isFull(const GameState& s, const BuildingInfo& b);
 
-// Builds one: a once building that already stands is refused with its owned
-// text, an extension whose capacity would pass its field's width with its
-// refusal, too little cash for the price with "Ei sinulla ole varaa.". A
-// refused build changes nothing. Otherwise the capacity or count grows, the
+// Builds one: too little cash for the price is refused first with "Ei sinulla
+// ole varaa."; then a once building that already stands with its owned text,
+// and an extension whose capacity would pass its field's width with its
+// refusal. A refused build changes nothing. Otherwise the capacity or count grows, the
 // price is paid and true is returned. The price is the one the offer showed.
 bool build(Game& game, const BuildingInfo& b, double price);
 

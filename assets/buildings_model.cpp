@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "sim/navigation.h"
+#include "state/window_pictures.h"
 #include "state/shared.h"
 
 namespace kontio {
@@ -36,7 +36,7 @@ void BuildingsModel::prepare() {
     akkuna.picture = randomBackground(game);
 }
 
-void BuildingsModel::hoverWindow() {
+void BuildingsModel::windowHovered() {
     aihe.text = "Rakennukset : ";
 }
 

@@ -13,8 +13,6 @@ class BuildingsModel final : public ScreenModel {
   public:
     explicit BuildingsModel(Game& game);
 
-    // The mouse over the bare window, between the pictures.
-    void hoverWindow();
     // The display timer: the three capacities.
     void refreshLabels() override;
 
@@ -39,6 +37,8 @@ class BuildingsModel final : public ScreenModel {
   protected:
     void load() override;
     void prepare() override;
+    // The mouse over the bare window, between the pictures.
+    void windowHovered() override;
 
   private:
     std::array<Control*, kBuildings.size()> addBoxes();

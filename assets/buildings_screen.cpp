@@ -10,8 +10,8 @@
 
 #include <algorithm>
 
-#include "state/picture_button.h"
-#include "state/ui_support.h"
+#include "ui/picture_button.h"
+#include "ui/ui_support.h"
 
 namespace kontio {
 namespace {
@@ -63,7 +63,6 @@ const QString kInk = QStringLiteral("color: black; background: transparent;");
 BuildingsScreen::BuildingsScreen(BuildingsModel& model, PictureCache& pictures, QWidget* parent)
     : ModelScreen(model, pictures, parent), model_(model) {
     const QPixmap nappi = pictures.get("\\kuvat\\nappi.jpg");
-    setMouseTracking(true);
 
     titleStrip_ = new PicturePanel(QStringLiteral("ots(0)"), this, true);
     aihe_ = makeLabel(QStringLiteral("aihe"), titleStrip_, titleFont(), kTitleChip);
@@ -104,16 +103,6 @@ BuildingsScreen::BuildingsScreen(BuildingsModel& model, PictureCache& pictures, 
 void BuildingsScreen::resizeEvent(QResizeEvent* event) {
     ModelScreen::resizeEvent(event);
     layOut();
-}
-
-void BuildingsScreen::mouseMoveEvent(QMouseEvent* event) {
-    // Moves over a picture or the panel reach the window too; only the bare
-    // window between them counts.
-    if (!childAt(event->position().toPoint())) {
-        model_.hoverWindow();
-        afterModelHandler();
-    }
-    ModelScreen::mouseMoveEvent(event);
 }
 
 void BuildingsScreen::layOut() {

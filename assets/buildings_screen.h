@@ -4,7 +4,7 @@
 #include <array>
 
 #include "assets/buildings_model.h"
-#include "state/model_screen.h"
+#include "ui/model_screen.h"
 
 class QLabel;
 class QPlainTextEdit;
@@ -20,8 +20,6 @@ class BuildingsScreen final : public ModelScreen {
 
   protected:
     void resizeEvent(QResizeEvent* event) override;
-    // The mouse over the bare window names the screen again in the title.
-    void mouseMoveEvent(QMouseEvent* event) override;
 
   private:
     void layOut();

@@ -1,7 +1,7 @@
 // The horse stable screen as the player sees it.
 #include "assets/stable_model.h"
 
-#include "sim/navigation.h"
+#include "state/window_pictures.h"
 #include "state/new_game.h"
 
 namespace kontio {

@@ -3,7 +3,7 @@
 #pragma once
 
 #include "assets/stable_model.h"
-#include "state/model_screen.h"
+#include "ui/model_screen.h"
 
 namespace kontio {
 

@@ -31,8 +31,9 @@ void WorkforceModel::prepare() {
     akkuna.visible = false;
     akkuna.picture = std::string(kPanelPicture);
     showKinds();
-    // The wage bill is shown as it stands now, also right after a game was
-    // continued or opened, when nothing on this screen has worked it out yet.
+    // A mend of a stale display: the wage bill is shown as it stands now, also
+    // right after a game was continued or opened, when nothing on this screen
+    // has worked it out yet.
     computeTotalWages(game);
     yhtpalk.text = intText(game.state.totalWages);
     Lasketyolaiset();
@@ -88,9 +89,11 @@ void WorkforceModel::chooseKind(const HelpKind& kind) {
         else
             mittari.value = bar;  // a negotiated wage past the bar's end stays as it is
     } else {
+        // The fixed wage is shown; a bar that was not at 0 moves there and its
+        // handler shows the base wage instead.
+        palk.text = intText(wage);
         moveBar(0);
         mittari.enabled = false;
-        palk.text = intText(wage);
     }
 
     if (kind.overtimeSettable) {
@@ -153,7 +156,8 @@ void WorkforceModel::dismiss() {
     const HelpKind* kind = chosen();
     if (!kind) return;
     if (dismissWorker(game, kind->type)) tyomies.text = intText(game.state.workerCount[kind->type]);
-    // The summaries follow a dismissal as they follow a hire.
+    // A mend of a stale display: the wage bill and the summaries follow a
+    // dismissal as they follow a hire.
     refreshWorkforce();
 }
 

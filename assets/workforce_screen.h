@@ -2,7 +2,7 @@
 #pragma once
 
 #include "assets/workforce_model.h"
-#include "state/model_screen.h"
+#include "ui/model_screen.h"
 
 namespace kontio {
 

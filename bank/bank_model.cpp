@@ -2,7 +2,7 @@
 #include "bank/bank_model.h"
 
 #include "bank/bank.h"
-#include "sim/navigation.h"
+#include "state/window_pictures.h"
 #include "state/shared.h"
 #include "trade/catalogue.h"
 

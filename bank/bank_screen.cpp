@@ -8,8 +8,8 @@
 #include <QPlainTextEdit>
 #include <QVBoxLayout>
 
-#include "state/picture_button.h"
-#include "state/ui_support.h"
+#include "ui/picture_button.h"
+#include "ui/ui_support.h"
 
 namespace kontio {
 namespace {

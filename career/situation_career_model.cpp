@@ -4,7 +4,7 @@
 #include "career/life_story.h"
 #include "career/status.h"
 #include "career/topten_model.h"
-#include "sim/navigation.h"
+#include "state/window_pictures.h"
 #include "state/game.h"
 
 namespace kontio {

@@ -1,7 +1,7 @@
 // The situation screen's saved games: opening and saving on its panel.
 #include "career/situation_model.h"
 
-#include "sim/navigation.h"
+#include "state/window_pictures.h"
 #include "state/saved_game.h"
 
 namespace kontio {

@@ -9,9 +9,9 @@
 #include <QListWidget>
 #include <QVBoxLayout>
 
-#include "career/printed_lines.h"
-#include "state/picture_button.h"
-#include "state/ui_support.h"
+#include "ui/printed_lines.h"
+#include "ui/picture_button.h"
+#include "ui/ui_support.h"
 
 namespace kontio {
 namespace {

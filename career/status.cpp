@@ -5,7 +5,11 @@ namespace kontio {
 
 FarmWorth farmWorth(const GameState& s) {
     FarmWorth w;
-    w.netCash = fitTo<float>(static_cast<double>(s.cash) + s.depositBalance - s.loanBalance);
+    // Kept at the float's width after each step, as the score is.
+    F32 net = s.cash;
+    net += s.depositBalance;
+    net -= s.loanBalance;
+    w.netCash = net;
     w.land =
         fitTo<std::int16_t>(std::int64_t{s.fieldHectares} + s.forestHectares + s.wastelandHectares);
     w.animals = fitTo<std::int32_t>(s.animals.total());

@@ -71,7 +71,9 @@ void drawChart(Game& game, History list, double width, double height, Chart& cha
     }
 
     // The scale runs from the deepest loss (0 for every other chart) up by the
-    // scale top of the highest raised value.
+    // scale top of the highest raised value. A deliberate mend: labels counted
+    // from 0 under a raised trace would misstate every value of the net
+    // turnover, so its labels are the real values at the bottom, middle and top.
     const double scale = scaleTop(top - low);
     chart.maximi = labelText(low + scale);
     chart.puoli = labelText(low + scale / 2);

@@ -1,7 +1,7 @@
 // The statistics screen Käyrät without a window.
 #include "charts/statistics_model.h"
 
-#include "sim/navigation.h"
+#include "state/window_pictures.h"
 #include "state/numerics.h"
 
 namespace kontio {

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "charts/statistics_model.h"
-#include "state/model_screen.h"
+#include "ui/model_screen.h"
 
 namespace kontio {
 

@@ -27,34 +27,26 @@ std::string inQuotes(std::string_view s) {
     return "\"" + std::string(s) + "\"";
 }
 
-// The start screen's loading panel, without a screen: it counts the progress
-// steps into the command's output, so a loader that ends the program still
-// shows how far it came.
-class HeadlessLoader final : public LoaderView {
-  public:
-    HeadlessLoader(Json& out, SituationModel& situation) : out_(out), situation_(situation) {
-        out_["progressSteps"] = 0;
+// A window action of the start screen; its refusal becomes the command's error.
+template <class F>
+void onStartScreen(F&& action) {
+    try {
+        action();
+    } catch (const ScreenError& e) {
+        throw CommandError(e.what());
     }
-    void progressStep() override { out_["progressSteps"] = ++steps_; }
-    void setLoaderText(std::string_view) override {}
-    void stopDrawTimer() override {}
-    void finish() override {}
-    void nameSavedGame(std::string_view fileName) override { situation_.nameSavedGame(fileName); }
+}
 
-  private:
-    Json& out_;
-    SituationModel& situation_;
-    int steps_ = 0;
-};
-
-// {"do":"new","name":"…","mode":"Vapaa"}: the start screen's "Aloita uusi tilanne".
+// {"do":"new","name":"…","mode":"Vapaa"}: on the start screen, types the name,
+// chooses the career and presses "Aloita uusi tilanne"; the loader runs at once.
 void newGame(Session& session, const Input& in, Json& out) {
     const std::string& name = textField(in, "name");
     const std::string& mode = textField(in, "mode");
     if (session.started())
         throw CommandError("a game has already been started; a new game starts once per run");
-    if (std::none_of(kGameModes.begin(), kGameModes.end(),
-                     [&](const GameModeInfo& m) { return m.value == mode; }))
+    const auto it = std::find_if(kGameModes.begin(), kGameModes.end(),
+                                 [&](const GameModeInfo& m) { return m.value == mode; });
+    if (it == kGameModes.end())
         throw CommandError("unknown mode " + inQuotes(mode) +
                            "; the modes are \"Vapaa\", \"Miljoona\" and \"10 vuotta\"");
     const auto chars = decodeUtf8(name);
@@ -65,27 +57,44 @@ void newGame(Session& session, const Input& in, Json& out) {
     if (!std::all_of(chars->begin(), chars->end(), isNameCharacter))
         throw CommandError("the name has a character that the game's files cannot store");
 
-    session.markStarted();
-    HeadlessLoader view(out, session.screens().situation);
-    runNewGameLoader(session.game(), view, name, mode);
-    session.screens().main.visible = true;
+    StartModel& alku = session.screens().start;
+    onStartScreen([&] {
+        alku.type("Nimesi", name);
+        alku.selectIndex("lista", static_cast<int>(it - kGameModes.begin()));
+        alku.click("Command1");
+    });
+    out["progressSteps"] = 0;
+    try {
+        alku.loaderTick();
+    } catch (const ProgramEnded&) {
+        // A loader that ends the program still shows how far it came.
+        out["progressSteps"] = alku.progressSteps();
+        throw;
+    }
+    out["progressSteps"] = alku.progressSteps();
 }
 
-// {"do":"continue"}: the start screen's "Jatka tilannetta": reopens the game
-// that the last-game pointer of the installation's Data/ names.
+// {"do":"continue"}: presses the start screen's "Jatka tilannetta": reopens the
+// game that the last-game pointer of the installation's Data/ names.
 void continueGame(Session& session, const Input&, Json& out) {
     if (session.started())
         throw CommandError("a game has already been started; a game is continued once per run");
-    const std::string last = lastSavedGame(session.game().install);
-    if (last.empty())
+    StartModel& alku = session.screens().start;
+    if (!alku.Command2.enabled)
         throw CommandError("no game has been saved: \"Jatka tilannetta\" is disabled");
-    out["game"] = last;
-    HeadlessLoader view(out, session.screens().situation);
-    // A game that cannot be read at all leaves the start screen as it was.
-    if (!runContinueLoader(session.game(), view, last)) return;
-    session.markStarted();
-    session.screens().main.visible = true;
+    out["game"] = alku.Viime.text;
+    out["progressSteps"] = 0;
+    try {
+        onStartScreen([&] { alku.click("Command2"); });
+    } catch (const ProgramEnded&) {
+        out["progressSteps"] = alku.progressSteps();
+        throw;
+    }
+    out["progressSteps"] = alku.progressSteps();
 }
+
+// {"do":"wait"}: the player waits; a timer that is due fires.
+void waitCommand(Session&, const Input&, Json&) {}
 
 // {"do":"day","times":N}: presses "Seuraava päivä" N times, closing each
 // monthly report as the player would before the next press.
@@ -196,16 +205,17 @@ const std::vector<Command>& commandTable() {
         {"new", {"name", "mode"}, newGame},
         {"continue", {}, continueGame},
         {"day", {"times"}, day},
-        {"answers", {"with"}, answers},
-        {"state", {}, state},
-        {"help", {}, help},
+        {"wait", {}, waitCommand},
+        {"answers", {"with"}, answers, false},
+        {"state", {}, state, false},
+        {"help", {}, help, false},
         {"click", {"screen", "control"}, clickCommand},
         {"type", {"screen", "control", "text"}, typeCommand},
         {"tick", {"screen", "control", "on"}, tickCommand},
         {"scroll", {"screen", "control", "value"}, scrollCommand},
         {"select", {"screen", "control", "item", "index"}, selectCommand},
         {"hover", {"screen", "control"}, hoverCommand},
-        {"look", {"screen"}, lookCommand},
+        {"look", {"screen"}, lookCommand, false},
     };
     return table;
 }

@@ -29,6 +29,9 @@ struct Command {
     // The fields the command takes besides "do"; any other field is refused.
     std::vector<std::string_view> fields;
     Handler run;
+    // Whether time passes before the command, so that due timers fire first;
+    // only looking and preparing answers take no time.
+    bool passesTime = true;
 };
 
 const std::vector<Command>& commandTable();

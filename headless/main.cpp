@@ -12,12 +12,16 @@
 namespace {
 
 int usage(std::string_view problem) {
-    std::cerr << "kontio-sim: " << problem << "\n"
-              << "usage: kontio-sim [--seed N] [--root DIR]\n"
-              << "Reads one JSON command per line from standard input and writes one JSON\n"
-              << "line per command: {\"do\":\"new\",\"name\":\"...\",\"mode\":\"Vapaa\"},\n"
-              << "{\"do\":\"day\",\"times\":N}, {\"do\":\"answers\",\"with\":[\"yes\",\"no\"]},\n"
-              << "{\"do\":\"state\"}, {\"do\":\"help\"}.\n";
+    std::cerr
+        << "kontio-sim: " << problem << "\n"
+        << "usage: kontio-sim [--seed N] [--root DIR]\n"
+        << "Reads one JSON command per line from standard input and writes one JSON\n"
+        << "line per command. The game starts on its start screen \"Alku\":\n"
+        << "{\"do\":\"type\",\"screen\":\"Alku\",\"control\":\"Nimesi\",\"text\":\"...\"},\n"
+        << "{\"do\":\"click\",\"screen\":\"Alku\",\"control\":\"Command1\"}, {\"do\":\"wait\"};\n"
+        << "or {\"do\":\"new\",\"name\":\"...\",\"mode\":\"Vapaa\"}, {\"do\":\"continue\"}.\n"
+        << "Then {\"do\":\"day\",\"times\":N}, {\"do\":\"answers\",\"with\":[\"yes\",\"no\"]},\n"
+        << "{\"do\":\"look\"}, {\"do\":\"state\"}, {\"do\":\"help\"}.\n";
     return 2;
 }
 

@@ -39,8 +39,12 @@ bool RecordingHost::takeReportOpened() {
 
 void RecordingHost::noteReportClosed() {
     reportVisible_ = false;
-    if (screens_) screens_->report.visible = false;
+    if (screens_) screens_->report.hide();
     record({{"reportWindow", "closed"}});
+}
+
+void RecordingHost::noteLoading(int barTwips, std::string_view text) {
+    record({{"loading", text}, {"bar", barTwips}});
 }
 
 void RecordingHost::message(std::string_view text) {
@@ -81,61 +85,48 @@ std::string RecordingHost::askText(std::string_view prompt, std::string_view tit
 }
 
 void RecordingHost::postNotice(std::string_view text) {
-    if (screens_) screens_->main.Lista.items.emplace_back(text);
+    if (screens_) screens_->main.postNotice(text);
     record({{"notice", text}});
 }
 
 void RecordingHost::setNoticesVisible(bool visible) {
     if (visible == noticesVisible_) return;
     noticesVisible_ = visible;
-    if (screens_) screens_->main.Lista.visible = visible;
+    if (screens_) screens_->main.setNoticesVisible(visible);
     record({{"notices", visible ? "shown" : "hidden"}});
 }
 
 void RecordingHost::selectLastNotice() {
-    if (!screens_) return;
-    Control& list = screens_->main.Lista;
-    list.selected = static_cast<int>(list.items.size()) - 1;
+    if (screens_) screens_->main.selectLastNotice();
 }
 
 void RecordingHost::clearNotices() {
-    if (screens_) {
-        screens_->main.Lista.items.clear();
-        screens_->main.Lista.selected = -1;
-    }
+    if (screens_) screens_->main.clearNotices();
     record({{"notices", "cleared"}});
 }
 
 void RecordingHost::showEvent(std::string_view picture, std::string_view text) {
     eventVisible_ = true;
-    if (screens_) {
-        screens_->event.visible = true;
-        screens_->event.Kuva.picture = std::string(picture);
-        screens_->event.Tapahtuma.text = std::string(text);
-    }
+    if (screens_) screens_->event.show(picture, text);
     record({{"event", text}, {"picture", picture}});
 }
 
 void RecordingHost::setEventText(std::string_view text) {
-    if (screens_) screens_->event.Tapahtuma.text = std::string(text);
+    if (screens_) screens_->event.setText(text);
     record({{"eventText", text}});
 }
 
 void RecordingHost::hideEvent() {
     if (!eventVisible_) return;
     eventVisible_ = false;
-    if (screens_) screens_->event.visible = false;
+    if (screens_) screens_->event.hide();
     record({{"eventWindow", "hidden"}});
 }
 
 void RecordingHost::showReport(std::string_view caption, const std::vector<std::string>& lines) {
     reportVisible_ = true;
     reportOpened_ = true;
-    if (screens_) {
-        screens_->report.visible = true;
-        screens_->report.caption = std::string(caption);
-        screens_->report.Lines.items = lines;
-    }
+    if (screens_) screens_->report.show(caption, lines);
     record({{"report", caption}, {"lines", lines}});
 }
 
@@ -158,7 +149,7 @@ PictureResult RecordingHost::loadPicture(std::string_view slot, std::string_view
 void RecordingHost::hideReport() {
     if (!reportVisible_) return;
     reportVisible_ = false;
-    if (screens_) screens_->report.visible = false;
+    if (screens_) screens_->report.hide();
     record({{"reportWindow", "closed"}});
 }
 
@@ -167,6 +158,10 @@ void RecordingHost::setMainWindowEnabled(bool enabled) {
     if (enabled == mainEnabled_) return;
     mainEnabled_ = enabled;
     record({{"mainWindow", enabled ? "enabled" : "disabled"}});
+}
+
+void RecordingHost::refreshStatus() {
+    if (screens_) screens_->main.refreshStatus();
 }
 
 void RecordingHost::refreshCashSign() {

@@ -51,6 +51,8 @@ class RecordingHost final : public Host {
     bool takeReportOpened();
     // The player presses "Sulje raportti".
     void noteReportClosed();
+    // A loader's progress step or text, as the start screen's bar shows it.
+    void noteLoading(int barTwips, std::string_view text);
 
     void message(std::string_view text) override;
     using Host::askYesNo;
@@ -75,7 +77,7 @@ class RecordingHost final : public Host {
     PictureResult loadPicture(std::string_view slot, std::string_view picture) override;
 
     void setMainWindowEnabled(bool enabled) override;
-    void refreshStatus() override {}
+    void refreshStatus() override;
     void showAnimalCounts() override;
     void refreshCashSign() override;
 

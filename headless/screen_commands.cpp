@@ -7,10 +7,11 @@ namespace kontio::headless {
 namespace {
 
 ScreenModel& windowOf(Session& session, const Input& in) {
-    session.requireGame();
     const std::string& name = textField(in, "screen");
     ScreenModel* window = session.screens().all.find(name);
     if (!window) throw CommandError("the game has no window \"" + name + "\"");
+    // Before a game only the start screen is there to play.
+    if (window != &session.screens().start) session.requireGame();
     return *window;
 }
 
@@ -116,6 +117,12 @@ void selectCommand(Session& session, const Input& in, Json& out) {
 
 void hoverCommand(Session& session, const Input& in, Json& out) {
     ScreenModel& w = windowOf(session, in);
+    // Without a control the mouse is over the bare window.
+    if (!in.contains("control")) {
+        act([&] { w.hoverWindow(); });
+        out["screen"] = w.name();
+        return;
+    }
     const std::string& control = textField(in, "control");
     act([&] { w.hover(control); });
     out["screen"] = w.name();

@@ -39,10 +39,21 @@ Session::Session(const Options& options)
     removeUnfinishedWrites(game_.install.dataDir());
     host_.watch(game_.state);
     host_.mirrorInto(screens_);
+    // The program starts on its start screen; the player sees every step of
+    // a loader's bar.
+    StartModel& start = screens_.start;
+    start.onProgress = [this, &start] { host_.noteLoading(start.palkki.value, start.Texti.text); };
+    start.open();
 }
 
 void Session::requireGame() const {
-    if (!started_) throw CommandError("no game yet: start one with {\"do\":\"new\",...}");
+    if (!started())
+        throw CommandError(
+            "no game yet: start one on the start screen \"Alku\" or with {\"do\":\"new\",...}");
+}
+
+void Session::runTimers() {
+    if (screens_.start.loaderArmed()) screens_.start.loaderTick();
 }
 
 std::optional<std::string> Session::handleLine(std::string_view line) {
@@ -78,9 +89,12 @@ std::optional<std::string> Session::handleLine(std::string_view line) {
                 throw CommandError("unknown field \"" + key + "\" for \"" + name + "\"");
         }
         out["do"] = name;
+        // Time passes before each of the player's actions, not while he only
+        // looks: a timer that is due fires first.
+        if (command->passesTime) runTimers();
         command->run(*this, in, out);
         // The display timer runs between the player's actions.
-        if (started_) screens_.all.refreshLabels();
+        if (started()) screens_.all.refreshLabels();
     } catch (const CommandError& e) {
         error["error"] = e.what();
     } catch (const ProgramEnded&) {

@@ -47,18 +47,20 @@ class Session {
     RecordingHost& host() { return host_; }
     GameScreens& screens() { return screens_; }
 
-    // Whether a game has been started with "new".
-    bool started() const { return started_; }
-    void markStarted() { started_ = true; }
+    // Whether a game has been started or continued: the start screen's
+    // loader has finished and the main window has taken over.
+    bool started() const { return screens_.start.finished(); }
     // Raises a CommandError unless a game has been started.
     void requireGame() const;
+    // The timers have their turn: a new-game loader armed by "Aloita uusi
+    // tilanne" runs now, as it does on its timer's first tick.
+    void runTimers();
 
   private:
     std::unique_ptr<RandomSource> random_;
     RecordingHost host_;
     Game game_;
     GameScreens screens_;
-    bool started_ = false;
     bool ended_ = false;
 };
 

@@ -1,7 +1,7 @@
 // The land screen as the player sees it.
 #include "land/land_model.h"
 
-#include "sim/navigation.h"
+#include "state/window_pictures.h"
 
 namespace kontio {
 

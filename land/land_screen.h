@@ -2,7 +2,7 @@
 #pragma once
 
 #include "land/land_model.h"
-#include "state/model_screen.h"
+#include "ui/model_screen.h"
 
 namespace kontio {
 

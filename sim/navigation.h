@@ -1,4 +1,4 @@
-// The main window's rules: quitting, and the random backgrounds of the panels.
+// The main window's rule for quitting.
 #pragma once
 
 #include <string>
@@ -14,11 +14,5 @@ inline constexpr const char* kQuitQuestion =
 // Asks whether to quit; on Yes starts the ending program and ends the game
 // without saving.
 void quitGame(Game& game);
-
-// Draws one of the five light backgrounds: "\Kuvat\Valotausta1.jpg" .. 5.
-std::string randomBackground(Game& game);
-
-// Draws one of the three title strips: "\kuvat\otsikko1.jpg" .. 3.
-std::string randomTitleStrip(Game& game);
 
 }  // namespace kontio

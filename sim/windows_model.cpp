@@ -15,6 +15,48 @@ MainWindowModel::MainWindowModel(Game& game) : ScreenModel(game, "Kontio") {
     Hepotalli.visible = false;
     liikevaihtozz.visible = false;
     liikevaihtoz.visible = false;
+    for (Control* b : buttons_) {
+        b->captionSize = 12;
+        b->onHover = [this, b] { hoverButton(*b); };
+    }
+}
+
+void MainWindowModel::load() {
+    for (Control* b : buttons_) b->picture = "\\kuvat\\nappi.jpg";
+    if (ScreenModel* sign = screens().find("RahaKyltti"))
+        sign->background = "\\kuvat\\rahakyltti.jpg";
+}
+
+void MainWindowModel::hoverButton(const Control& hovered) {
+    for (Control* b : buttons_) {
+        if (b == &hovered) {
+            if (b->captionSize == 12) b->captionSize = 14;
+        } else {
+            b->captionSize = 12;
+        }
+    }
+}
+
+void MainWindowModel::windowHovered() {
+    for (Control* b : buttons_)
+        if (b->captionSize != 12) b->captionSize = 12;
+}
+
+void MainWindowModel::postNotice(std::string_view text) {
+    Lista.items.emplace_back(text);
+}
+
+void MainWindowModel::setNoticesVisible(bool shown) {
+    Lista.visible = shown;
+}
+
+void MainWindowModel::clearNotices() {
+    Lista.items.clear();
+    Lista.selected = -1;
+}
+
+void MainWindowModel::selectLastNotice() {
+    Lista.selected = static_cast<int>(Lista.items.size()) - 1;
 }
 
 Control& MainWindowModel::screenButton(std::string name, std::string caption, std::string tip,
@@ -49,7 +91,7 @@ void MainWindowModel::quit() {
     quitGame(game);
 }
 
-void MainWindowModel::refreshLabels() {
+void MainWindowModel::refreshStatus() {
     const StatusView v = statusView(game.state);
     Rahaz.text = v.cash;
     Paivaz.text = v.day;
@@ -62,6 +104,11 @@ void MainWindowModel::refreshLabels() {
     mittari1.value = percent(v.siloFill);
     Mittari2.value = percent(v.storageFill);
     Mittari3.value = percent(v.barnFill);
+}
+
+void MainWindowModel::refreshLabels() {
+    refreshStatus();
+    const StatusView v = statusView(game.state);
     Hepotalli.visible = v.showStable;
     liikevaihtozz.visible = v.showTurnover;
     liikevaihtoz.visible = v.showTurnover;
@@ -69,6 +116,12 @@ void MainWindowModel::refreshLabels() {
 }
 
 ReportModel::ReportModel(Game& game) : ScreenModel(game, "Raportti") {}
+
+void ReportModel::show(std::string_view title, const std::vector<std::string>& lines) {
+    visible = true;
+    caption = std::string(title);
+    Lines.items = lines;
+}
 
 void ReportModel::closeReport() {
     visible = false;
@@ -81,6 +134,12 @@ void ReportModel::closeReport() {
 }
 
 EventModel::EventModel(Game& game) : ScreenModel(game, "ikkuna") {}
+
+void EventModel::show(std::string_view picture, std::string_view text) {
+    visible = true;
+    Kuva.picture = std::string(picture);
+    Tapahtuma.text = std::string(text);
+}
 
 CashSignModel::CashSignModel(Game& game) : ScreenModel(game, "RahaKyltti") {}
 

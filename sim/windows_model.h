@@ -3,6 +3,10 @@
 // as the player sees them.
 #pragma once
 
+#include <array>
+#include <string_view>
+#include <vector>
+
 #include "state/game.h"
 #include "state/screen_model.h"
 
@@ -13,6 +17,17 @@ class MainWindowModel final : public ScreenModel {
     explicit MainWindowModel(Game& game);
 
     void refreshLabels() override;
+    // Copies date, season and cash into the labels and sets the three gauges.
+    void refreshStatus();
+
+    // The notice list: the day's news, one line at a time.
+    void postNotice(std::string_view text);
+    void setNoticesVisible(bool shown);
+    void clearNotices();
+    void selectLastNotice();
+
+    // The eleven buttons, in the order the hover rule goes through them.
+    const std::array<Control*, 11>& buttons() const { return buttons_; }
 
     Control& Command1 =
         screenButton("Command1", "Eläimet", "Eläinten osto, myynti ja teurastus", "Eläimet");
@@ -54,7 +69,17 @@ class MainWindowModel final : public ScreenModel {
     Control& Mittari3 = gauge("Mittari3", "Eläinten määrä suhteessa navetan kokoon", "mit3");
     Control& Lista = list("Lista").hidden().withTip("Ilmoitus lista");
 
+  protected:
+    // Loading the main window: the buttons' picture, the cash sign's.
+    void load() override;
+    // The mouse over the bare window: every grown caption back to 12.
+    void windowHovered() override;
+
   private:
+    std::array<Control*, 11> buttons_{&Command1,  &Command2, &Command3, &Command4,
+                                      &Command5,  &Command6, &Command7, &Command8,
+                                      &Hepotalli, &Lopetus,  &Stat};
+    void hoverButton(const Control& hovered);
     Control& screenButton(std::string name, std::string caption, std::string tip,
                           std::string screen);
     static Control& tipped(Control& c, std::string tip) {
@@ -72,6 +97,9 @@ class MainWindowModel final : public ScreenModel {
 class ReportModel final : public ScreenModel {
   public:
     explicit ReportModel(Game& game);
+    // Shows the window with its caption, cleared, and prints the lines.
+    void show(std::string_view title, const std::vector<std::string>& lines);
+    void hide() { visible = false; }
     // "Sulje raportti": over the bank it only closes the price list; after a
     // month end it gives the main window back and starts the new month's turnover.
     void closeReport();
@@ -84,6 +112,10 @@ class ReportModel final : public ScreenModel {
 class EventModel final : public ScreenModel {
   public:
     explicit EventModel(Game& game);
+    // Sets the picture and the text and shows the window.
+    void show(std::string_view picture, std::string_view text);
+    void setText(std::string_view text) { Tapahtuma.text = std::string(text); }
+    void hide() { visible = false; }
     Control& Kuva = picture("Kuva");
     Control& Tapahtuma = label("Tapahtuma", "Tapahtumat");
     Control& Command1 = button("Command1", "Sulje", [this] {

@@ -1,11 +1,17 @@
 // The new-game loader.
 #include "state/new_game.h"
 
+#include <algorithm>
+
 #include "state/codec.h"
 #include "state/fault_handler.h"
 #include "state/saved_game.h"
 
 namespace kontio {
+
+std::string_view windowOfSlot(std::string_view slot) {
+    return slot.substr(0, slot.find('.'));
+}
 
 void loadPicture(Game& game, std::string_view slot, std::string_view picture) {
     switch (game.host.loadPicture(slot, picture)) {
@@ -61,8 +67,10 @@ void runNewGameLoader(Game& game, LoaderView& view, std::string_view playerName,
         s.fieldHectares = 0;
         s.forestHectares = 0;
         s.stock[Product::Rehu] = 20;
+        view.touch("Hevostalli");
         setLessonPricePosition(game, 2);
         s.ridingLessonPrice = 60;
+        view.touch("Käyrät");
         game.held.history[History::Rahatila].push_back(floatText(s.cash));
     });
 
@@ -77,7 +85,10 @@ void runNewGameLoader(Game& game, LoaderView& view, std::string_view playerName,
     view.setLoaderText("Ladataan taustakuvat");
     view.progressStep();
     for (const PictureLoad& load : kNewGamePictures) {
-        trap(game, [&] { loadPicture(game, load.slot, load.picture); });
+        trap(game, [&] {
+            view.touch(windowOfSlot(load.slot));
+            loadPicture(game, load.slot, load.picture);
+        });
         view.progressStep();
     }
 
@@ -99,7 +110,13 @@ bool runContinueLoader(Game& game, LoaderView& view, std::string_view lastGame) 
     setNewGameWages(s);
     setStandardWages(s);
     view.setLoaderText("Jatketaan edellistä..");
+    view.touch("Tilanne");
     view.nameSavedGame(lastGame);
+    // Reading the game reaches the stable's price bar, the charts' lists and
+    // the goods' selling boxes, in the order of the file.
+    view.touch("Hevostalli");
+    view.touch("Käyrät");
+    view.touch("Tuotteet");
     openGame(game, stored.lines);  // the saved wages replace the ones just set
 
     view.progressStep();
@@ -110,12 +127,14 @@ bool runContinueLoader(Game& game, LoaderView& view, std::string_view lastGame) 
         if (load.slot == "Kontio") continue;
         const bool stable = load.slot == "Hevostalli";
         trap(game, [&] {
+            view.touch(windowOfSlot(load.slot));
             loadPicture(game, load.slot, stable ? "\\Kuvat\\peltotaloja.jpg" : load.picture);
         });
         if (!stable) view.progressStep();
     }
     // A scratch file left over from a game that was being written or read.
     removeScratchFile(game.install);
+    view.touch("Kontio");
     showSeason(game);
 
     view.progressStep();
@@ -126,6 +145,11 @@ bool runContinueLoader(Game& game, LoaderView& view, std::string_view lastGame) 
 
 bool isNameCharacter(char32_t c) {
     return isStorableCharacter(c);
+}
+
+bool isPlayerName(std::string_view utf8) {
+    const auto chars = decodeUtf8(utf8);
+    return chars && std::all_of(chars->begin(), chars->end(), isNameCharacter);
 }
 
 }  // namespace kontio

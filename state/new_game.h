@@ -23,6 +23,9 @@ class LoaderView {
     // Writes the file name of the game being continued into the situation
     // screen's name box, where saving finds it again.
     virtual void nameSavedGame(std::string_view fileName) = 0;
+    // The loader reaches into a window (its picture, a control): a window not
+    // loaded yet loads now, drawing its title strip where it has one.
+    virtual void touch(std::string_view window) { (void)window; }
 };
 
 // The name that starts a career with a million.
@@ -54,6 +57,9 @@ inline constexpr std::array<PictureLoad, 17> kNewGamePictures{{
     {"Käyrät", "\\Kuvat\\Käyrät.jpg"},
 }};
 
+// The window of a picture slot ("Eläimet" of "Eläimet.Image1").
+std::string_view windowOfSlot(std::string_view slot);
+
 // Loads a picture through the host: a missing picture is fault 53, a damaged
 // one fault 481.
 void loadPicture(Game& game, std::string_view slot, std::string_view picture);
@@ -75,5 +81,8 @@ void setLessonPricePosition(Game& game, int position);
 // game's files (the single-byte code page, shifted for saved games).
 bool isNameCharacter(char32_t c);
 inline constexpr int kNameMaxLength = 20;
+// Whether a text can be a player's name: UTF-8, every character one the
+// game's files store. The length is the name box's limit.
+bool isPlayerName(std::string_view utf8);
 
 }  // namespace kontio

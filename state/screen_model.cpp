@@ -140,6 +140,8 @@ void ScreenModel::type(std::string_view control, std::string_view text) {
     std::string kept = c.maxLength > 0
                            ? firstCharacters(text, static_cast<std::size_t>(c.maxLength))
                            : std::string(text);
+    if (c.accepts && !c.accepts(kept))
+        throw ScreenError("the box " + c.name + " of " + name_ + " does not take \"" + kept + "\"");
     setText(c, std::move(kept));
 }
 
@@ -189,6 +191,12 @@ void ScreenModel::selectIndex(std::string_view control, int index) {
 void ScreenModel::hover(std::string_view control) {
     Control& c = reach(control, "point at");
     if (c.onHover) c.onHover();
+}
+
+void ScreenModel::hoverWindow() {
+    if (!visible) throw ScreenError("the window " + name_ + " is not shown");
+    if (!enabled) throw ScreenError("the window " + name_ + " is disabled");
+    windowHovered();
 }
 
 void ScreenModel::setValue(Control& c, int value) {

@@ -47,11 +47,17 @@ struct Control {
     // The picture shown, as the game names its file ("\Kuvat\Lehmä.jpg"); empty for none.
     std::string picture;
     std::string tip;
+    // The caption's font size in points where the game changes it (the main
+    // window's buttons grow under the mouse); 0 leaves the design size.
+    int captionSize = 0;
     // The panel the control lies in (a Picture control of the same screen); empty
     // when it lies on the screen itself.
     std::string panel;
-    // Text boxes: the most characters they take; 0 for no limit.
+    // Text boxes: the most characters they take as typed (a text the program
+    // puts there may be longer); 0 for no limit.
     int maxLength = 0;
+    // Text boxes: whether the box takes a text as typed; empty takes any.
+    std::function<bool(std::string_view)> accepts;
 
     // Handlers. onClick: a button, picture or label clicked. onChange: a text box
     // typed into, a check box ticked, a scroll bar moved (also when the program
@@ -80,6 +86,10 @@ struct Control {
     }
     Control& limit(int characters) {
         maxLength = characters;
+        return *this;
+    }
+    Control& accepting(std::function<bool(std::string_view)> f) {
+        accepts = std::move(f);
         return *this;
     }
     Control& range(int from, int to, int start) {
@@ -147,6 +157,8 @@ class ScreenModel {
     void select(std::string_view control, std::string_view item);
     void selectIndex(std::string_view control, int index);
     void hover(std::string_view control);
+    // The mouse over the bare window, between its controls.
+    void hoverWindow();
 
     // The program setting a control the way its own code does; these fire the
     // change handler just as the player would (a scroll bar's change event also
@@ -187,6 +199,8 @@ class ScreenModel {
 
     virtual void load() {}
     virtual void prepare() {}
+    // The mouse moved over the bare window; most windows do nothing then.
+    virtual void windowHovered() {}
 
     Game& game;
     ScreenModels& screens();

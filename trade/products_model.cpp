@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <charconv>
 
-#include "sim/navigation.h"
+#include "state/window_pictures.h"
 #include "state/shared.h"
 #include "trade/trading.h"
 
@@ -140,7 +140,7 @@ void ProductsModel::pointAt(Product p) {
     aihe.text = catalogue(p).hoverText;
 }
 
-void ProductsModel::pointAtScreen() {
+void ProductsModel::windowHovered() {
     aihe.text = kProductsHeading;
 }
 

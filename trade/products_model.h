@@ -74,9 +74,8 @@ class ProductsModel final : public ScreenModel {
     void buyFeed();
     // "Myy": sells the whole stock of the good the panel shows.
     void sellSelected();
-    // The mouse over a good's picture, or over the bare screen.
+    // The mouse over a good's picture.
     void pointAt(Product p);
-    void pointAtScreen();
 
     // The stocks into their labels, and the held choices of automatic selling
     // into the boxes and the scroll bar.
@@ -85,6 +84,8 @@ class ProductsModel final : public ScreenModel {
   protected:
     void load() override;
     void prepare() override;
+    // The mouse over the bare screen, the board between the pictures included.
+    void windowHovered() override;
 
   private:
     Goods addPictures();

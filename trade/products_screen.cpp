@@ -12,8 +12,8 @@
 #include <QScrollBar>
 #include <QVBoxLayout>
 
-#include "state/picture_button.h"
-#include "state/ui_support.h"
+#include "ui/picture_button.h"
+#include "ui/ui_support.h"
 
 namespace kontio {
 namespace {
@@ -59,8 +59,7 @@ void keepPlaceWhenHidden(QWidget* w) {
 }  // namespace
 
 ProductsScreen::ProductsScreen(ProductsModel& model, PictureCache& pictures, QWidget* parent)
-    : ModelScreen(model, pictures, parent), products_(model) {
-    setMouseTracking(true);
+    : ModelScreen(model, pictures, parent) {
     const QPixmap nappi = pictures.get("\\kuvat\\nappi.jpg");
     const QString light = QStringLiteral("color: rgb(255,248,225); background: transparent;");
     const QString dark = QStringLiteral("color: black; background: transparent;");
@@ -86,6 +85,9 @@ ProductsScreen::ProductsScreen(ProductsModel& model, PictureCache& pictures, QWi
     goods->setContentsMargins(ui::twips(200), ui::twips(200), ui::twips(200), ui::twips(150));
     goods->setHorizontalSpacing(ui::twips(180));
     goods->setVerticalSpacing(ui::twips(120));
+    // The board only decorates the screen: between its pictures the mouse is
+    // over the bare screen.
+    countAsBare(board);
     int cell = 0;
     for (const Control& c : model.controls()) {
         if (c.kind != ControlKind::Picture || c.name.rfind("Picture", 0) != 0) continue;
@@ -219,14 +221,6 @@ ProductsScreen::ProductsScreen(ProductsModel& model, PictureCache& pictures, QWi
     root->addLayout(body, 1);
     root->addLayout(footer);
     bind();
-}
-
-void ProductsScreen::mouseMoveEvent(QMouseEvent* event) {
-    if (!childAt(event->position().toPoint()) && products_.aihe.text != kProductsHeading) {
-        products_.pointAtScreen();
-        afterModelHandler();
-    }
-    ModelScreen::mouseMoveEvent(event);
 }
 
 bool ProductsScreen::eventFilter(QObject* watched, QEvent* event) {

@@ -2,7 +2,7 @@
 // panel of automatic selling, drawn from the screen's model.
 #pragma once
 
-#include "state/model_screen.h"
+#include "ui/model_screen.h"
 #include "trade/products_model.h"
 
 class QLabel;
@@ -15,12 +15,9 @@ class ProductsScreen final : public ModelScreen {
     ProductsScreen(ProductsModel& model, PictureCache& pictures, QWidget* parent = nullptr);
 
   protected:
-    // The mouse over the bare screen gives the heading back its plain text.
-    void mouseMoveEvent(QMouseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
-    ProductsModel& products_;
     QLabel* total_ = nullptr;
     QWidget* rule_ = nullptr;
 };

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "assets/animals.h"
-#include "sim/navigation.h"
+#include "state/window_pictures.h"
 #include "tests/support/fixture.h"
 
 namespace kontio {

@@ -73,22 +73,27 @@ TEST_F(Build, TooLittleCashIsRefusedAndChangesNothing) {
 }
 
 // A once building that already stands is never built again, at any price and
-// however much cash there is; the refusal names what is owned, even when the
-// cash would not have been enough either.
+// however much cash there is. The cash is tested first: with too little of it
+// the player reads that, and the owned text only when the price could be paid.
 TEST_F(Build, AStandingOnceBuildingIsNeverBuiltAgain) {
     struct Case {
         int count;
         double price;
         float cash;
+        std::string refusal;
     };
-    for (Case c : {Case{1, 10000, 50000}, {1, 0, 50000}, {1, 10000, 0}, {255, 0, 50000}}) {
+    for (const Case& c : {Case{1, 10000, 50000, "Sinulla on jo saha"},
+                          {1, 0, 50000, "Sinulla on jo saha"},
+                          {1, 10000, 0, "Ei sinulla ole varaa."},
+                          {1, 10000, 9999, "Ei sinulla ole varaa."},
+                          {255, 0, 50000, "Sinulla on jo saha"}}) {
         setUpNewFarm(s);
         host.messages.clear();
         s.buildings.sawmill = c.count;
         s.cash = c.cash;
         const std::vector<int> before = farmFields(s);
         EXPECT_FALSE(build(game, *findBuilding("Saha"), c.price)) << c.count << " " << c.price;
-        EXPECT_EQ(host.messages, std::vector<std::string>{"Sinulla on jo saha"});
+        EXPECT_EQ(host.messages, std::vector<std::string>{c.refusal}) << c.cash;
         EXPECT_EQ(farmFields(s), before);
         EXPECT_EQ(s.cash, c.cash);
     }

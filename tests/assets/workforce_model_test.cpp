@@ -185,23 +185,34 @@ TEST_F(WorkforceScreenModel, WhatEachKindLetsThePlayerSet) {
     }
 }
 
-TEST_F(WorkforceScreenModel, AFixedWageIsShownAsItIsWhereverTheBarStood) {
+// Choosing a kind with a fixed wage shows that wage; when the bar stood
+// elsewhere, moving it to 0 runs its handler, which shows the base wage.
+TEST_F(WorkforceScreenModel, AFixedWageIsShownUnlessTheBarHadToMoveToZero) {
     s.workerCount[W::Metsuri] = 1;
+    s.wage[W::Vahtikoira] = 150;
+    s.wage[W::Nahkuri] = 0;
     open();
-    for (const char* kind : {"Nahkuri", "Vahtikoira"}) {
-        SCOPED_TRACE(kind);
+    struct Case {
+        const char* kind;
+        int barBefore;
+        const char* palk;
+    };
+    for (const Case& c : {Case{"Nahkuri", 400, "500"},
+                          {"Vahtikoira", 400, "100"},
+                          {"Nahkuri", 0, "0"},
+                          {"Vahtikoira", 0, "150"}}) {
+        SCOPED_TRACE(std::string(c.kind) + " " + std::to_string(c.barBefore));
         choose("Metsuri");
-        model.scroll("mittari", 400);
-        choose(kind);
+        model.scroll("mittari", c.barBefore);
+        choose(c.kind);
         EXPECT_EQ(model.mittari.value, 0);
-        EXPECT_EQ(text("palk"), intText(s.wage[*workerNamed(kind)]));
-        EXPECT_EQ(s.wage[W::Metsuri], 7400);
+        EXPECT_FALSE(model.mittari.enabled);
+        EXPECT_EQ(text("palk"), c.palk);
+        EXPECT_EQ(s.wage[W::Metsuri], 7000 + c.barBefore);
+        // The fixed wages are shown only, never stored.
+        EXPECT_EQ(s.wage[W::Vahtikoira], 150);
+        EXPECT_EQ(s.wage[W::Nahkuri], 0);
     }
-    EXPECT_EQ(text("palk"), "100");
-    choose("Nahkuri");
-    EXPECT_EQ(text("palkka"), "500");
-    EXPECT_EQ(text("palk"), "0");
-    EXPECT_EQ(s.wage[W::Nahkuri], 0);
 }
 
 TEST_F(WorkforceScreenModel, TheOvertimeButtonsSetOvertimeAndJudgeStress) {

@@ -187,6 +187,16 @@ TEST_F(LifeStory, StoryByGameMode) {
     }
 }
 
+TEST_F(LifeStory, TheMoneyLeftIsTheNetCashRoundedAfterEachStep) {
+    s.cash = 16777216;
+    s.depositBalance = 1;
+    s.loanBalance = 1;
+    s.score = 0;
+    const auto story = lifeStory(s);
+    ASSERT_EQ(story.size(), 16u);
+    EXPECT_NE(story[8].find(" 16777215 yhteensä."), std::string::npos) << story[8];
+}
+
 TEST_F(LifeStory, AnEmptyFarmGetsTheFirstLineOfEveryTable) {
     s.cash = 0;
     s.score = -10000;

@@ -124,6 +124,26 @@ TEST_F(Score, CountThatDoesNotFitItsWidthIsTheOverflowFault) {
     }
 }
 
+// The net cash is a float rounded after each step: a deposit too small to
+// change a large cash is lost before the loan is taken off.
+TEST_F(Score, NetCashIsRoundedToAFloatAfterEachStep) {
+    struct Case {
+        float cash, deposit, loan;
+        std::string net;
+    };
+    for (const Case& c : {Case{16777216, 1, 1, "16777215"},
+                          {16777216, 1, 0, "16777216"},
+                          {16777216, 2, 1, "16777216"},
+                          {2510.5f, 1000, 0.5f, "3510"}}) {
+        s.cash = c.cash;
+        s.depositBalance = c.deposit;
+        s.loanBalance = c.loan;
+        const FarmWorth w = farmWorth(s);
+        EXPECT_EQ(floatText(w.netCash), c.net) << c.cash << " " << c.deposit << " " << c.loan;
+        EXPECT_EQ(statusSummary(w, 0)[2], "      Nettokäteinen : " + c.net);
+    }
+}
+
 TEST_F(Score, SummaryPrintsTheFarmAndTheScore) {
     s.cash = 2510.5f;
     s.depositBalance = 1000;

@@ -24,6 +24,93 @@ const Json& control(const Json& look, const std::string& name) {
     return none;
 }
 
+Json act(Player& p, const std::string& what, const std::string& screen, const std::string& control,
+         Json fields = Json::object()) {
+    Json line{{"do", what}, {"screen", screen}, {"control", control}};
+    for (const auto& [k, v] : fields.items()) line[k] = v;
+    return p.run(line.dump());
+}
+
+bool hasMessage(const Json& out, const std::string& text) {
+    for (const Json& e : entriesWith(out["shown"], "message"))
+        if (e["message"] == text) return true;
+    return false;
+}
+
+// A whole career, from the start screen to the ending program, played by
+// clicks and typing alone: no shortcut starts the game or moves the days.
+TEST(HeadlessCareer, ATenYearCareerIsPlayedFromTheStartScreenByClicksAndTyping) {
+    TempInstallation install(true);
+    Player player(install.root());
+
+    // Before a game only the start screen shows, and only it takes actions.
+    const Json windows = player.run(R"({"do":"look"})");
+    ASSERT_FALSE(windows["windows"].empty());
+    EXPECT_EQ(windows["windows"][0], (Json{{"screen", "Alku"}, {"visible", true}}));
+    for (const Json& w : windows["windows"])
+        if (w["screen"] != "Alku") {
+            EXPECT_EQ(w["visible"], false) << w;
+        }
+    EXPECT_TRUE(click(player, "Kontio", "Command4").contains("error"));
+    Json alku = look(player, "Alku");
+    EXPECT_EQ(control(alku, "Viime")["text"], "");
+    EXPECT_EQ(control(alku, "Command2")["enabled"], false);
+    EXPECT_TRUE(click(player, "Alku", "Command2").contains("error"));
+    EXPECT_EQ(control(alku, "lista")["selected"], 0);
+
+    EXPECT_TRUE(act(player, "type", "Alku", "Nimesi", {{"text", "Жук"}}).contains("error"));
+    ASSERT_FALSE(act(player, "type", "Alku", "Nimesi", {{"text", "Testi"}}).contains("error"));
+    ASSERT_FALSE(act(player, "select", "Alku", "lista", {{"item", "10 vuoden omaisuuden keruu"}})
+                     .contains("error"));
+    ASSERT_FALSE(click(player, "Alku", "Command1").contains("error"));
+
+    // The loader is armed: the loading panel shows over the cottage.
+    alku = look(player, "Alku");
+    EXPECT_EQ(alku["window"]["visible"], true);
+    EXPECT_EQ(alku["window"]["background"], "\\Kuvat\\mökki.jpg");
+    EXPECT_EQ(control(alku, "ikkuna")["visible"], false);
+    EXPECT_EQ(control(alku, "Lataus")["visible"], true);
+    EXPECT_EQ(control(alku, "palkki")["value"], 50);
+    EXPECT_EQ(control(alku, "Texti")["text"], "Ladataan uutta tilannetta");
+
+    // Time passes: the loader runs behind its bar and the main window takes over.
+    const Json loaded = player.run(R"({"do":"wait"})");
+    const auto steps = entriesWith(loaded["shown"], "loading");
+    ASSERT_FALSE(steps.empty());
+    EXPECT_EQ(steps.back(), (Json{{"loading", "Avataan uusi tilanne"}, {"bar", 4040}}));
+    EXPECT_EQ(entriesWith(loaded["shown"], "picture").size(), kNewGamePictures.size());
+    EXPECT_EQ(look(player, "Alku")["window"]["visible"], false);
+    EXPECT_EQ(look(player, "Kontio")["window"]["visible"], true);
+    EXPECT_EQ(player.state()["state"]["gameMode"], "10 vuotta");
+    EXPECT_EQ(player.state()["state"]["playerName"], "Testi");
+
+    // Ten years of days, each monthly report closed before the next press.
+    bool tenYears = false;
+    int reports = 0;
+    for (int press = 0; press < 4000 && !tenYears; ++press) {
+        const Json day = click(player, "Kontio", "Command4");
+        ASSERT_FALSE(day.contains("error")) << day;
+        if (!entriesWith(day["shown"], "report").empty()) {
+            ++reports;
+            ASSERT_FALSE(click(player, "Raportti", "Command1").contains("error"));
+        }
+        tenYears = hasMessage(day, "10 vuotta on kulunut");
+    }
+    ASSERT_TRUE(tenYears);
+    EXPECT_EQ(reports, 115);
+    EXPECT_EQ(player.state()["state"]["year"], 1990);
+
+    // Retiring: the summary, the story, the table, and the ending program.
+    ASSERT_FALSE(click(player, "Kontio", "Command7").contains("error"));
+    ASSERT_FALSE(click(player, "Tilanne", "Command4").contains("error"));
+    EXPECT_EQ(control(look(player, "Tilanne"), "Tarina")["visible"], true);
+    ASSERT_FALSE(click(player, "Tilanne", "Command7").contains("error"));
+    EXPECT_EQ(look(player, "Topten")["window"]["visible"], true);
+    const Json closed = click(player, "Topten", "Command1");
+    EXPECT_EQ(closed["ended"], true);
+    EXPECT_EQ(entriesWith(closed["shown"], "endingProgram").size(), 1u);
+}
+
 TEST(HeadlessCareer, SummaryStoryAndTopTenEndTheProgram) {
     TempInstallation install(true);
     ASSERT_TRUE(ensureTopTenTables(Installation(install.root())));

@@ -262,9 +262,12 @@ TEST(HeadlessAnswers, QuestionsTakeTheQueueInOrderThenYesByDefault) {
         EXPECT_EQ(questions[i]["default"], i >= 2) << i;
     }
     // Each question follows the picture that failed.
-    const Json& first = out["shown"][0];
-    EXPECT_EQ(first["loaded"], false);
-    EXPECT_EQ(out["shown"][1]["question"], questions[0]["question"]);
+    const Json& shown = out["shown"];
+    std::size_t first = 0;
+    while (first < shown.size() && !shown[first].contains("picture")) ++first;
+    ASSERT_LT(first + 1, shown.size());
+    EXPECT_EQ(shown[first]["loaded"], false);
+    EXPECT_EQ(shown[first + 1]["question"], questions[0]["question"]);
     EXPECT_NE(questions[0]["question"].get<std::string>().find("vikanro.53"), std::string::npos);
     EXPECT_NE(questions[4]["question"].get<std::string>().find("Huom!"), std::string::npos);
 
@@ -414,6 +417,47 @@ TEST(HeadlessRun, TheSameSeedGivesTheSameLinesForAMonth) {
     const std::string first = play(7);
     EXPECT_EQ(first, play(7));
     EXPECT_NE(first.find("\"date\":\"1.7.1980\""), std::string::npos);
+}
+
+// A hover without a control is the mouse over the bare window: every heading
+// that a picture's name replaced comes back.
+TEST(HeadlessHover, TheBareWindowGivesEachHeadingBack) {
+    TempInstallation install(true);
+    Player player(install.root());
+    ASSERT_FALSE(player.run(newGame("Testi")).contains("error"));
+    struct Case {
+        const char* opener;
+        const char* screen;
+        const char* picture;
+        const char* named;
+        const char* bare;
+    };
+    for (const Case& c :
+         {Case{"Command3", "Tuotteet", "Picture7", "Tuotteet : Turkikset", "Tuotteet : "},
+          {"Command1", "Eläimet", "Image4", "Eläimet : Kana", "Eläimet :"},
+          {"Command2", "Rakennukset", "Picture4", "Rakennus : Saha", "Rakennukset : "}}) {
+        SCOPED_TRACE(c.screen);
+        const auto aihe = [&] {
+            const Json look = player.run(Json{{"do", "look"}, {"screen", c.screen}}.dump());
+            for (const Json& k : look["window"]["controls"])
+                if (k["name"] == "aihe") return k["text"].get<std::string>();
+            return std::string("(none)");
+        };
+        const auto hover = [&](const char* control) {
+            Json line{{"do", "hover"}, {"screen", c.screen}};
+            if (control) line["control"] = control;
+            return player.run(line.dump());
+        };
+        // A window not shown takes no hover.
+        EXPECT_TRUE(hover(nullptr).contains("error"));
+        player.run(Json{{"do", "click"}, {"screen", "Kontio"}, {"control", c.opener}}.dump());
+        ASSERT_FALSE(hover(c.picture).contains("error"));
+        EXPECT_EQ(aihe(), c.named);
+        const Json bare = hover(nullptr);
+        ASSERT_FALSE(bare.contains("error")) << bare;
+        EXPECT_EQ(aihe(), c.bare);
+        player.run(Json{{"do", "click"}, {"screen", c.screen}, {"control", "Command1"}}.dump());
+    }
 }
 
 TEST(HeadlessHelp, ListsEveryCommandWithItsFields) {

@@ -61,6 +61,33 @@ class BankScreenTest : public WindowsTest {
         QCOMPARE(app_->game().state.loanBalance.get(), 0.0f);
     }
 
+    // The box's limit is for typing: a text the bank puts there is shown whole,
+    // and "Valmis" deposits what the box shows.
+    void aSuggestionLongerThanTheLimitIsShownWholeAndDeposited() {
+        Screen* bank = openBank();
+        app_->game().state.cash = 123456.5f;
+        QTest::mouseClick(child<QPushButton>(bank, "Command4"), Qt::LeftButton);
+        auto* summa = child<QLineEdit>(bank, "Summa");
+        summa->selectAll();
+        typeText(summa, QStringLiteral("2000000"));
+        answerNextBox(QMessageBox::Ok);
+        QTest::mouseClick(child<QPushButton>(bank, "Command8"), Qt::LeftButton);
+        QCOMPARE(summa->text(), QStringLiteral("123456.5"));
+        QCOMPARE(app_->screens().bank.Summa.text, std::string("123456.5"));
+        // Nothing more can be typed past it.
+        summa->end(false);
+        typeText(summa, QStringLiteral("9"));
+        QCOMPARE(summa->text(), QStringLiteral("123456.5"));
+        QTest::mouseClick(child<QPushButton>(bank, "Command8"), Qt::LeftButton);
+        QCOMPARE(app_->game().state.depositBalance.get(), 123456.0f);
+        QCOMPARE(child<QPlainTextEdit>(bank, "info")->toPlainText(),
+                 QStringLiteral("Talletit tilillesi juuri 123456.5 rahaa."));
+        // Typed again, the box takes seven characters.
+        summa->selectAll();
+        typeText(summa, QStringLiteral("12345678"));
+        QCOMPARE(summa->text(), QStringLiteral("1234567"));
+    }
+
     void priceListOpensOverTheBankAndClosesWithIt() {
         Screen* bank = openBank();
         app_->game().state.monthTurnover = 700;

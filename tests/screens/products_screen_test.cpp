@@ -97,6 +97,23 @@ class ProductsScreenTest : public WindowsTest {
                          Qt::NoButton, Qt::NoModifier);
         QApplication::sendEvent(products, &move);
         QCOMPARE(label(products, "aihe"), QStringLiteral("Tuotteet : "));
+
+        // The board behind the goods is the bare screen too, between its pictures.
+        enter(child<QWidget>(products, "Picture7"));
+        QCOMPARE(label(products, "aihe"), QStringLiteral("Tuotteet : Turkikset"));
+        auto* board = child<QWidget>(products, "varasto");
+        QPoint between;
+        for (int y = 1; y < board->height() && between.isNull(); y += 2)
+            for (int x = 1; x < board->width(); x += 2)
+                if (!board->childAt(x, y)) {
+                    between = QPoint(x, y);
+                    break;
+                }
+        QVERIFY(!between.isNull());
+        QMouseEvent overBoard(QEvent::MouseMove, between, board->mapToGlobal(between), Qt::NoButton,
+                              Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(board, &overBoard);
+        QCOMPARE(label(products, "aihe"), QStringLiteral("Tuotteet : "));
     }
 
     void automaticSellingPanelOpensWithABookkeeperAndItsScrollBarSetsTheInterval() {

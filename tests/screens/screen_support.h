@@ -21,15 +21,16 @@
 
 #include "app/app.h"
 #include "app/game_application.h"
-#include "sim/cash_sign.h"
-#include "sim/event_window.h"
-#include "sim/main_window.h"
-#include "sim/report_window.h"
+#include "assets/buildings.h"
+#include "ui/cash_sign.h"
+#include "ui/event_window.h"
+#include "ui/main_window.h"
+#include "ui/report_window.h"
 #include "state/fault.h"
 #include "state/new_game.h"
-#include "state/screen.h"
-#include "state/start_screen.h"
-#include "state/ui_support.h"
+#include "ui/screen.h"
+#include "ui/start_screen.h"
+#include "ui/ui_support.h"
 
 using namespace kontio;
 
@@ -58,6 +59,14 @@ inline void makeInstallation(const QString& root, const char* lastGame) {
                                       "\\Kuvat\\Kevät.jpg",      "\\Kuvat\\Syksy.jpg",
                                       "\\Kuvat\\Talvi.jpg",      "\\Kuvat\\sattumat\\joulu.jpg"};
     for (const PictureLoad& p : kNewGamePictures) pictures.emplace_back(p.picture);
+    // The windows load as the loader reaches them: their title strips, the
+    // panels' backgrounds and the buildings' pictures are there from the start.
+    for (int n = 1; n <= 5; ++n) {
+        if (n <= 3) pictures.push_back("\\Kuvat\\otsikko" + std::to_string(n) + ".jpg");
+        pictures.push_back("\\Kuvat\\Valotausta" + std::to_string(n) + ".jpg");
+    }
+    dir.mkpath(QStringLiteral("Kuvat/Rakennukset"));
+    for (const BuildingInfo& b : kBuildings) pictures.emplace_back(b.picture);
     for (std::string p : pictures) {
         std::replace(p.begin(), p.end(), '\\', '/');
         image.save(root + ui::toQ(p), "JPG");
@@ -128,7 +137,11 @@ class WindowsTest : public QObject {
     MainWindow* startNewGame(const QString& name = QStringLiteral("Piippolan Vaari")) {
         App& app = startApp();
         StartScreen* start = app.windows().start;
-        child<QLineEdit>(start, "Nimesi")->setText(name);
+        auto* box = child<QLineEdit>(start, "Nimesi");
+        box->selectAll();
+        QTest::keyClick(box, Qt::Key_Backspace);
+        typeText(box, name);
+        if (app.screens().start.Nimesi.text != ui::fromQ(name)) qFatal("the name was not typed");
         QTest::mouseClick(child<QPushButton>(start, "Command1"), Qt::LeftButton);
         MainWindow* main = app.windows().main;
         if (!QTest::qWaitFor([&] { return main->isVisible(); }, 3000)) qFatal("no main window");

@@ -48,7 +48,7 @@ class ScreenTest : public WindowsTest {
         QCOMPARE(lista->item(2)->text(), QStringLiteral("10 vuoden omaisuuden keruu"));
         QCOMPARE(lista->currentRow(), 0);
         lista->setCurrentRow(2);
-        QCOMPARE(start->selectedMode(), std::string("10 vuotta"));
+        QCOMPARE(start->start().chosenMode(), std::string("10 vuotta"));
         QCOMPARE(child<QLineEdit>(start, "Nimesi")->text(), QStringLiteral("Piippolan Vaari"));
     }
 

@@ -5,7 +5,7 @@
 #include <QScrollBar>
 
 #include "assets/stable_screen.h"
-#include "state/model_screen.h"
+#include "ui/model_screen.h"
 #include "tests/screens/screen_support.h"
 
 class StableScreenTest : public WindowsTest {

@@ -6,7 +6,7 @@
 #include <QScrollBar>
 
 #include "assets/workforce_screen.h"
-#include "state/model_screen.h"
+#include "ui/model_screen.h"
 #include "tests/screens/screen_support.h"
 
 class WorkforceScreenTest : public WindowsTest {

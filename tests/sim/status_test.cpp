@@ -5,6 +5,7 @@
 
 #include "sim/navigation.h"
 #include "sim/status.h"
+#include "state/window_pictures.h"
 #include "tests/support/fixture.h"
 
 namespace kontio {

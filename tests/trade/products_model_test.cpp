@@ -282,7 +282,7 @@ TEST_F(Products, HeadingNamesTheGoodUnderTheMouse) {
     EXPECT_EQ(text("aihe"), "Tuotteet : Kananmuna");
     model.hover("Picture16");
     EXPECT_EQ(text("aihe"), "Tuotteet : Lanta");
-    model.pointAtScreen();
+    model.hoverWindow();
     EXPECT_EQ(text("aihe"), "Tuotteet : ");
 }
 

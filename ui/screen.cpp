@@ -1,11 +1,11 @@
 // The common frame of the game's screens.
-#include "state/screen.h"
+#include "ui/screen.h"
 
 #include <QGridLayout>
 #include <QPainter>
 #include <QPalette>
 
-#include "state/ui_support.h"
+#include "ui/ui_support.h"
 
 namespace kontio {
 

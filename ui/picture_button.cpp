@@ -1,12 +1,12 @@
 // A button drawn over a picture.
-#include "state/picture_button.h"
+#include "ui/picture_button.h"
 
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
 #include <QStyleOptionButton>
 
-#include "state/ui_support.h"
+#include "ui/ui_support.h"
 
 namespace kontio {
 
@@ -18,6 +18,7 @@ PictureButton::PictureButton(const QString& caption, QWidget* parent)
 }
 
 void PictureButton::setPicture(const QPixmap& picture) {
+    if (picture.cacheKey() == picture_.cacheKey()) return;
     picture_ = picture;
     update();
 }

@@ -9,7 +9,7 @@
 #include <functional>
 
 #include "state/installation.h"
-#include "state/screen.h"
+#include "ui/screen.h"
 #include "state/screen_model.h"
 
 namespace kontio {
@@ -39,6 +39,8 @@ class PictureCache {
   public:
     explicit PictureCache(const Installation& install) : install_(install) {}
     QPixmap get(const std::string& gamePath);
+    // A picture already read, kept under its game name.
+    void put(std::string_view gamePath, const QPixmap& picture);
 
   private:
     const Installation& install_;
@@ -59,7 +61,7 @@ class ModelScreen : public Screen {
 
     ScreenModel& model() { return model_; }
     // Copies the model into the window: shown or hidden, enabled, background, controls.
-    void sync();
+    virtual void sync();
     // Runs after every handler of every bound window; the application copies
     // all windows again.
     static std::function<void()>& afterHandler();
@@ -72,11 +74,21 @@ class ModelScreen : public Screen {
     // Connects the widgets to the model; call at the end of the constructor.
     void bind();
     void closeScreen() override;
+    // The mouse over the bare window (or over a widget that counts as bare)
+    // runs the model's bare-window hover.
+    void mouseMoveEvent(QMouseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    // A widget that only decorates the window (a board behind pictures): the
+    // mouse between its children is over the bare window.
+    void countAsBare(QWidget* w);
 
   private:
+    void hoverBare();
+
     ScreenModel& model_;
     PictureCache& pictures_;
     std::string shownBackground_;
+    QList<QWidget*> bare_;
 };
 
 // Runs the handlers' follow-up: every window copies its model again.

@@ -1,9 +1,9 @@
 // The event window.
-#include "sim/event_window.h"
+#include "ui/event_window.h"
 
 #include <QVBoxLayout>
 
-#include "state/ui_support.h"
+#include "ui/ui_support.h"
 
 namespace kontio {
 

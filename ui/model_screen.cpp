@@ -1,5 +1,5 @@
 // The generic copy between screen models and their widgets.
-#include "state/model_screen.h"
+#include "ui/model_screen.h"
 
 #include <QAbstractSlider>
 #include <QCheckBox>
@@ -12,9 +12,10 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSignalBlocker>
+#include <QValidator>
 
-#include "state/picture_button.h"
-#include "state/ui_support.h"
+#include "ui/picture_button.h"
+#include "ui/ui_support.h"
 
 namespace kontio {
 
@@ -54,6 +55,10 @@ QPixmap PictureCache::get(const std::string& gamePath) {
     return it.value();
 }
 
+void PictureCache::put(std::string_view gamePath, const QPixmap& picture) {
+    pictures_.insert(ui::toQ(gamePath).toLower(), picture);
+}
+
 namespace {
 
 void copyControl(const Control& c, QWidget* w, PictureCache& pictures) {
@@ -63,18 +68,29 @@ void copyControl(const Control& c, QWidget* w, PictureCache& pictures) {
     const QString tip = ui::toQ(c.tip);
     if (w->toolTip() != tip) w->setToolTip(tip);
     const QString text = ui::toQ(c.text);
+    // A widget that shows a number of its own (a gauge's fill, a bar's width).
+    if (!qobject_cast<QAbstractSlider*>(w) && w->metaObject()->indexOfProperty("value") >= 0 &&
+        w->property("value").toInt() != c.value)
+        w->setProperty("value", c.value);
 
     if (auto* b = qobject_cast<PictureButton*>(w)) {
         if (b->text() != text) b->setText(text);
         if (!c.picture.empty()) b->setPicture(pictures.get(c.picture));
+        if (c.captionSize > 0 && b->captionSize() != c.captionSize)
+            b->setCaptionSize(c.captionSize);
     } else if (auto* b = qobject_cast<QPushButton*>(w)) {
         if (b->text() != text) b->setText(text);
     } else if (auto* box = qobject_cast<QCheckBox*>(w)) {
         if (box->text() != text) box->setText(text);
         if (box->isChecked() != c.checked) box->setChecked(c.checked);
     } else if (auto* edit = qobject_cast<QLineEdit*>(w)) {
+        // The limit is for typing only: a text the game puts in the box is
+        // shown whole, and the player can type no further past it.
+        if (c.maxLength > 0) {
+            const int limit = std::max(c.maxLength, static_cast<int>(text.size()));
+            if (edit->maxLength() != limit) edit->setMaxLength(limit);
+        }
         if (edit->text() != text) edit->setText(text);
-        if (c.maxLength > 0 && edit->maxLength() != c.maxLength) edit->setMaxLength(c.maxLength);
     } else if (auto* edit = qobject_cast<QPlainTextEdit*>(w)) {
         if (edit->toPlainText() != text) edit->setPlainText(text);
     } else if (auto* slider = qobject_cast<QAbstractSlider*>(w)) {
@@ -117,7 +133,8 @@ class ControlEvents final : public QObject {
     bool eventFilter(QObject*, QEvent* event) override {
         const Control* c = model_.find(control_);
         if (!c) return false;
-        if (event->type() == QEvent::Enter && c->onHover) {
+        const bool over = event->type() == QEvent::Enter || event->type() == QEvent::MouseMove;
+        if (over && c->onHover) {
             run([&] { model_.hover(control_); });
         } else if (event->type() == QEvent::MouseButtonRelease && clicks_ && c->onClick) {
             run([&] { model_.click(control_); });
@@ -139,6 +156,21 @@ class ControlEvents final : public QObject {
     std::string control_;
     bool clicks_;
     std::function<void()> after_;
+};
+
+// Refuses, as they are typed, the texts the model's box does not take.
+class ControlValidator final : public QValidator {
+  public:
+    ControlValidator(const ScreenModel& model, std::string control, QObject* parent)
+        : QValidator(parent), model_(model), control_(std::move(control)) {}
+    State validate(QString& input, int&) const override {
+        const Control* c = model_.find(control_);
+        return !c || !c->accepts || c->accepts(ui::fromQ(input)) ? Acceptable : Invalid;
+    }
+
+  private:
+    const ScreenModel& model_;
+    std::string control_;
 };
 
 }  // namespace
@@ -170,6 +202,7 @@ void bindControls(ScreenModel& model, QWidget& root, std::function<void()> after
             QObject::connect(box, &QCheckBox::clicked, box,
                              [=](bool on) { run([&] { m->tick(name, on); }); });
         } else if (auto* edit = qobject_cast<QLineEdit*>(w)) {
+            if (c.accepts) edit->setValidator(new ControlValidator(model, name, edit));
             QObject::connect(edit, &QLineEdit::textEdited, edit, [=](const QString& text) {
                 run([&] { m->type(name, ui::fromQ(text)); });
             });
@@ -205,7 +238,42 @@ void afterModelHandler() {
 }
 
 ModelScreen::ModelScreen(ScreenModel& model, PictureCache& pictures, QWidget* parent)
-    : Screen(ui::toQ(model.name()), parent), model_(model), pictures_(pictures) {}
+    : Screen(ui::toQ(model.name()), parent), model_(model), pictures_(pictures) {
+    setMouseTracking(true);
+}
+
+void ModelScreen::hoverBare() {
+    try {
+        model_.hoverWindow();
+    } catch (const ScreenError&) {
+        // Not shown or disabled in the model yet: nothing happened.
+    }
+    // Only this window's captions change.
+    sync();
+}
+
+void ModelScreen::mouseMoveEvent(QMouseEvent* event) {
+    // Moves over a control reach the window too; only the bare window counts.
+    if (!childAt(event->position().toPoint())) hoverBare();
+    Screen::mouseMoveEvent(event);
+}
+
+void ModelScreen::countAsBare(QWidget* w) {
+    w->setMouseTracking(true);
+    w->installEventFilter(this);
+    bare_.append(w);
+}
+
+bool ModelScreen::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::MouseMove) {
+        for (QWidget* w : bare_) {
+            if (w != watched) continue;
+            const auto* move = static_cast<QMouseEvent*>(event);
+            if (!w->childAt(move->position().toPoint())) hoverBare();
+        }
+    }
+    return Screen::eventFilter(watched, event);
+}
 
 void ModelScreen::bind() {
     bindControls(model_, *this, [] { afterModelHandler(); });

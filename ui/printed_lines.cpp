@@ -1,5 +1,5 @@
 // Printed lines.
-#include "career/printed_lines.h"
+#include "ui/printed_lines.h"
 
 #include <QPainter>
 #include <QStyledItemDelegate>

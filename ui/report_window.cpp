@@ -1,5 +1,5 @@
 // The report window.
-#include "sim/report_window.h"
+#include "ui/report_window.h"
 
 #include <QFontMetrics>
 #include <QGuiApplication>
@@ -7,8 +7,8 @@
 #include <QScreen>
 #include <QVBoxLayout>
 
-#include "state/screen.h"
-#include "state/ui_support.h"
+#include "ui/screen.h"
+#include "ui/ui_support.h"
 
 namespace kontio {
 

@@ -1,5 +1,5 @@
 // Shared window helpers.
-#include "state/ui_support.h"
+#include "ui/ui_support.h"
 
 #include <QApplication>
 #include <QBuffer>
@@ -12,7 +12,7 @@
 #include <QWidget>
 #include <algorithm>
 
-#include "state/picture_button.h"
+#include "ui/picture_button.h"
 #include "state/picture_file.h"
 
 namespace kontio::ui {

@@ -1,10 +1,10 @@
 // The cash sign window.
-#include "sim/cash_sign.h"
+#include "ui/cash_sign.h"
 
 #include <QHBoxLayout>
 
-#include "state/screen.h"
-#include "state/ui_support.h"
+#include "ui/screen.h"
+#include "ui/ui_support.h"
 
 namespace kontio {
 

@@ -1,0 +1,100 @@
+// The start screen's handlers: the new game and the continued one behind the
+// progress bar, and the random draw that runs while the player thinks.
+#include "state/start_model.h"
+
+#include <algorithm>
+
+#include "state/saved_game.h"
+#include "state/tables.h"
+
+namespace kontio {
+
+StartModel::StartModel(Game& game) : ScreenModel(game, "Alku") {}
+
+void StartModel::load() {
+    ikkuna.picture = "\\Kuvat\\OhraPelto2.jpg";
+    Command1.picture = "\\kuvat\\nappi.jpg";
+    Command2.picture = "\\kuvat\\nappi.jpg";
+    palkki.value = kBarAtRest;
+    Lataus.visible = false;
+    Viime.text = lastSavedGame(game.install);
+    Command2.enabled = !Viime.text.empty();
+    lista.items.clear();
+    for (const GameModeInfo& m : kGameModes) lista.items.emplace_back(m.listLine);
+    lista.selected = 0;
+}
+
+std::string StartModel::chosenMode() const {
+    const std::size_t line =
+        lista.selected < 0 ? 0 : std::min<std::size_t>(lista.selected, kGameModes.size() - 1);
+    return std::string(kGameModes[line].value);
+}
+
+void StartModel::startNewGame() {
+    background = "\\Kuvat\\mökki.jpg";
+    ikkuna.visible = false;
+    Lataus.visible = true;
+    step_ = kNewGameStep;
+    steps_ = 0;
+    loaderArmed_ = true;
+}
+
+void StartModel::loaderTick() {
+    if (!loaderArmed_) return;
+    // The name and the career are not tested: an empty name starts a game too.
+    runNewGameLoader(game, *this, Nimesi.text, chosenMode());
+}
+
+void StartModel::drawTick() {
+    if (drawing_) game.rnd();
+}
+
+void StartModel::continueGame() {
+    // The entry panel stays; the bar grows below it.
+    step_ = kContinueStep;
+    steps_ = 0;
+    Lataus.visible = true;
+    // A game that cannot be read at all leaves the start screen as it was.
+    if (!runContinueLoader(game, *this, Viime.text)) {
+        Lataus.visible = false;
+        palkki.value = kBarAtRest;
+    }
+}
+
+void StartModel::progressStep() {
+    ++steps_;
+    palkki.value += step_;
+    if (onProgress) onProgress();
+}
+
+void StartModel::setLoaderText(std::string_view text) {
+    Texti.text = std::string(text);
+    if (onProgress) onProgress();
+}
+
+void StartModel::stopDrawTimer() {
+    drawing_ = false;
+}
+
+void StartModel::finish() {
+    loaderArmed_ = false;
+    visible = false;
+    Lataus.visible = false;
+    palkki.value = kBarAtRest;
+    finished_ = true;
+    if (ScreenModel* main = screens().find("Kontio")) {
+        main->ensureLoaded();
+        main->visible = true;
+    }
+}
+
+void StartModel::nameSavedGame(std::string_view fileName) {
+    if (ScreenModel* situation = screens().find("Tilanne"))
+        situation->setText(situation->at("Kohde"), std::string(fileName));
+}
+
+void StartModel::touch(std::string_view window) {
+    if (ScreenModel* w = screens().find(window)) w->ensureLoaded();
+}
+
+}  // namespace kontio

@@ -1,0 +1,84 @@
+// The start screen `Alku` as the player sees it: the name box, the careers,
+// the game saved last, and the loading panel whose bar grows while a loader
+// fills the game and loads the windows.
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "state/new_game.h"
+#include "state/screen_model.h"
+
+namespace kontio {
+
+class StartModel final : public ScreenModel, private LoaderView {
+  public:
+    explicit StartModel(Game& game);
+
+    // The progress bar's width at rest and its steps, in twips.
+    static constexpr int kBarAtRest = 50;
+    static constexpr int kNewGameStep = 190;
+    static constexpr int kContinueStep = 175;
+
+    // The entry panel over its field picture.
+    Control& ikkuna = picture("ikkuna");
+    Control& Label1 = label("Label1", "Nimesi :").in("ikkuna");
+    Control& Nimesi = textBox("Nimesi", "Piippolan Vaari")
+                          .in("ikkuna")
+                          .limit(kNameMaxLength)
+                          .accepting([](std::string_view name) { return isPlayerName(name); });
+    Control& Label2 = label("Label2", "Valitse tehtävä").in("ikkuna");
+    Control& lista = list("lista").in("ikkuna");
+    Control& Viime = label("Viime", "").in("ikkuna");
+    Control& Command2 =
+        button("Command2", "Jatka tilannetta", [this] { continueGame(); }).in("ikkuna");
+    Control& Command1 =
+        button("Command1", "Aloita uusi tilanne", [this] { startNewGame(); }).in("ikkuna");
+    // The loading panel: the bar (its value is its width in twips) in its
+    // black box, and the loader's text.
+    Control& Lataus = picture("Lataus").hidden();
+    Control& Picture2 = picture("Picture2").in("Lataus");
+    Control& palkki = picture("palkki").in("Picture2");
+    Control& Texti = label("Texti", "Ladataan uutta tilannetta").in("Lataus");
+
+    // Timer1: "Aloita uusi tilanne" arms it, and the new-game loader runs
+    // whole on its first tick.
+    bool loaderArmed() const { return loaderArmed_; }
+    void loaderTick();
+    // Timer2: while it runs, each tick draws one random number and drops it.
+    bool drawing() const { return drawing_; }
+    void drawTick();
+    // Whether a loader has finished: the main window has taken over for good.
+    bool finished() const { return finished_; }
+    // The progress steps the last loader made.
+    int progressSteps() const { return steps_; }
+
+    // The game mode of the chosen line of the career list.
+    std::string chosenMode() const;
+
+    // Runs at every progress step, so that a window redraws the bar at once.
+    std::function<void()> onProgress;
+
+  protected:
+    void load() override;
+
+  private:
+    void startNewGame();
+    void continueGame();
+
+    // How the loaders drive this screen.
+    void progressStep() override;
+    void setLoaderText(std::string_view text) override;
+    void stopDrawTimer() override;
+    void finish() override;
+    void nameSavedGame(std::string_view fileName) override;
+    void touch(std::string_view window) override;
+
+    int step_ = kNewGameStep;
+    int steps_ = 0;
+    bool loaderArmed_ = false;
+    bool drawing_ = true;
+    bool finished_ = false;
+};
+
+}  // namespace kontio
