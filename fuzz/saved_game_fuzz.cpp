@@ -16,7 +16,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     testing::FakeHost host;
     GameRandom random(7);
     Game game(random, host, fuzzing::scratchInstallation());
-    openGame(game, "x.sav");
+    // Read whole first, as "Avaa" does; a file that cannot be read changes nothing.
+    const StoredGame stored = readStoredGame(game.install, "x.sav");
+    if (stored.problem != ReadProblem::None) {
+        unreadableGameMessage(stored.problem, "x.sav");
+        return 0;
+    }
+    openGame(game, stored.lines);
     showSeason(game);
     reportOpeningFaults(game);
     savedGameLines(game);

@@ -10,11 +10,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     using namespace kontio;
     const TopTenKind& kind = kTopTenKinds[0];
     fuzzing::writeGameFile(kind.file, data, size);
-    if (auto table = readTopTen(fuzzing::scratchInstallation(), kind)) {
-        // A career finds its place in what was read and enters it.
-        const int place = findPlace(*table, 123456, kind.lowerIsBetter);
-        if (place >= 1) insertEntry(*table, place, "Testi", careerValueText(123456, kind));
-        tableLines(*table);
-    }
+    // Whatever the file holds, the entries that can be read are kept and the
+    // table is whole: a career finds its place in it and enters it.
+    StoredTopTen stored = loadTopTen(fuzzing::scratchInstallation(), kind);
+    TopTenTable& table = stored.table;
+    const int place = findPlace(table, 123456, kind.lowerIsBetter);
+    if (place >= 1) insertEntry(table, place, "Testi", careerValueText(123456, kind));
+    tableLines(table);
+    readTopTen(fuzzing::scratchInstallation(), kind);
     return 0;
 }
