@@ -10,14 +10,14 @@
 #include "career/topten_screen.h"
 #include "charts/statistics_screen.h"
 #include "land/land_screen.h"
+#include "sim/month_end.h"
+#include "state/codec.h"
+#include "trade/products_screen.h"
 #include "ui/cash_sign.h"
 #include "ui/event_window.h"
-#include "sim/month_end.h"
 #include "ui/report_window.h"
-#include "state/codec.h"
 #include "ui/start_screen.h"
 #include "ui/ui_support.h"
-#include "trade/products_screen.h"
 
 namespace kontio {
 namespace {
@@ -57,12 +57,13 @@ App::App(const Installation& install, RandomSource* random)
     s.situation = keep<SituationScreen>(owned_, screens_.situation, pictures_);
     s.statistics = keep<StatisticsScreen>(owned_, screens_.statistics, pictures_);
     windows_.main = keep<MainWindow>(owned_, screens_.main, screens_.all, pictures_);
-    windows_.event = keep<EventWindow>(owned_);
-    windows_.report = keep<ReportWindow>(owned_);
-    windows_.cashSign = keep<CashSignWindow>(owned_);
+    windows_.event = keep<EventWindow>(owned_, screens_.event, pictures_);
+    windows_.report = keep<ReportWindow>(owned_, screens_.report, pictures_);
+    windows_.cashSign = keep<CashSignWindow>(owned_, screens_.cashSign, pictures_);
     windows_.start = keep<StartScreen>(owned_, screens_.start, pictures_);
     modelScreens_.push_back(windows_.start);
     modelScreens_.push_back(windows_.main);
+    modelScreens_.push_back(windows_.event);
     // Every screen drawn from its model is copied again after each handler.
     for (Screen* screen : s.all())
         if (auto* bound = qobject_cast<ModelScreen*>(screen)) modelScreens_.push_back(bound);
@@ -88,10 +89,11 @@ App::App(const Installation& install, RandomSource* random)
 
 void App::syncWindows() {
     for (ModelScreen* s : modelScreens_) s->sync();
+    windows_.report->sync();
+    windows_.cashSign->sync();
     // The main window's first showing places the cash sign at its top right.
     if (!placedCashSign_ && windows_.main->isVisible()) {
         placedCashSign_ = true;
-        windows_.cashSign->setBackground(pictures_.get(screens_.cashSign.background));
         windows_.cashSign->placeAtTopRight(windows_.main->width());
     }
 }

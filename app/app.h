@@ -6,8 +6,8 @@
 #include "app/game_screens.h"
 #include "app/qt_host.h"
 #include "state/game.h"
-#include "ui/model_screen.h"
 #include "state/random.h"
+#include "ui/model_screen.h"
 
 namespace kontio {
 

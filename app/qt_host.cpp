@@ -14,14 +14,14 @@
 #include "career/situation_screen.h"
 #include "charts/statistics_screen.h"
 #include "land/land_screen.h"
+#include "trade/products_screen.h"
 #include "ui/cash_sign.h"
 #include "ui/event_window.h"
-#include "ui/report_window.h"
 #include "ui/model_screen.h"
+#include "ui/report_window.h"
 #include "ui/screen.h"
 #include "ui/start_screen.h"
 #include "ui/ui_support.h"
-#include "trade/products_screen.h"
 
 namespace kontio {
 
@@ -80,35 +80,34 @@ void QtHost::selectLastNotice() {
     if (models_) models_->main.selectLastNotice();
 }
 
+// The event, report and cash windows are drawn from their models; a window
+// that opens or closes follows at once.
 void QtHost::showEvent(std::string_view picture, std::string_view text) {
     if (models_) models_->event.show(picture, text);
-    windows_.event->showNews(ui::loadPixmap(install_, picture), ui::toQ(text));
+    afterModelHandler();
 }
 
 void QtHost::setEventText(std::string_view text) {
     if (models_) models_->event.setText(text);
-    windows_.event->setText(ui::toQ(text));
 }
 
 void QtHost::hideEvent() {
     if (models_) models_->event.hide();
-    windows_.event->hide();
+    afterModelHandler();
 }
 
 void QtHost::showReport(std::string_view caption, const std::vector<std::string>& lines) {
-    QStringList printed;
-    for (const std::string& line : lines) printed << ui::toQ(line);
     if (models_) models_->report.show(caption, lines);
-    windows_.report->showReport(ui::toQ(caption), printed);
+    afterModelHandler();
 }
 
 bool QtHost::reportShown() const {
-    return windows_.report->isVisible();
+    return models_ && models_->report.visible;
 }
 
 void QtHost::hideReport() {
     if (models_) models_->report.hide();
-    windows_.report->hide();
+    afterModelHandler();
 }
 
 PictureResult QtHost::loadPicture(std::string_view slot, std::string_view picture) {
@@ -117,7 +116,6 @@ PictureResult QtHost::loadPicture(std::string_view slot, std::string_view pictur
     if (result != PictureResult::Loaded) return result;
     if (models_) models_->all.setPicture(slot, picture);
     if (pictures_) pictures_->put(picture, pixmap);
-    if (slot == "Raportti") windows_.report->setBackground(pixmap);
     return PictureResult::Loaded;
 }
 
@@ -137,7 +135,8 @@ void QtHost::showAnimalCounts() {
 
 void QtHost::refreshCashSign() {
     // The sign was placed when the main window loaded; the player may have moved it since.
-    windows_.cashSign->showCash(ui::toQ(floatText(state_.cash)));
+    if (models_) models_->cashSign.show(floatText(state_.cash));
+    afterModelHandler();
 }
 
 void QtHost::retire() {

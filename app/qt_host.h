@@ -3,11 +3,11 @@
 #pragma once
 
 #include "app/game_screens.h"
-#include "ui/main_window.h"
 #include "state/host.h"
 #include "state/installation.h"
-#include "ui/model_screen.h"
 #include "state/screen_model.h"
+#include "ui/main_window.h"
+#include "ui/model_screen.h"
 
 namespace kontio {
 

@@ -60,6 +60,7 @@ class QuietLoader final : public LoaderView {
     void setLoaderText(std::string_view) override {}
     void stopDrawTimer() override {}
     void finish() override {}
+    void nameSavedGame(std::string_view) override {}
 };
 
 constexpr std::uint64_t kSeed = 1980;

@@ -166,10 +166,7 @@ void RecordingHost::refreshStatus() {
 
 void RecordingHost::refreshCashSign() {
     const std::string cash = state_ ? floatText(state_->cash) : std::string();
-    if (screens_) {
-        screens_->cashSign.visible = true;
-        screens_->cashSign.Rahatilaz.text = cash;
-    }
+    if (screens_) screens_->cashSign.show(cash);
     record({{"cashSign", cash}});
 }
 

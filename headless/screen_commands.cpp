@@ -60,6 +60,7 @@ Json windowJson(const ScreenModel& window) {
         }
         if (!c.picture.empty()) k["picture"] = c.picture;
         if (!c.tip.empty()) k["tip"] = c.tip;
+        if (c.captionSize > 0) k["captionSize"] = c.captionSize;
         if (!c.panel.empty()) k["panel"] = c.panel;
         controls.push_back(std::move(k));
     }

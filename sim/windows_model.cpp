@@ -115,7 +115,9 @@ void MainWindowModel::refreshLabels() {
     if (v.showTurnover) liikevaihtoz.text = v.turnover;
 }
 
-ReportModel::ReportModel(Game& game) : ScreenModel(game, "Raportti") {}
+ReportModel::ReportModel(Game& game) : ScreenModel(game, "Raportti") {
+    caption = "KuukausiRaportti";
+}
 
 void ReportModel::show(std::string_view title, const std::vector<std::string>& lines) {
     visible = true;
@@ -137,10 +139,19 @@ EventModel::EventModel(Game& game) : ScreenModel(game, "ikkuna") {}
 
 void EventModel::show(std::string_view picture, std::string_view text) {
     visible = true;
+    ++shown_;
     Kuva.picture = std::string(picture);
     Tapahtuma.text = std::string(text);
 }
 
-CashSignModel::CashSignModel(Game& game) : ScreenModel(game, "RahaKyltti") {}
+CashSignModel::CashSignModel(Game& game) : ScreenModel(game, "RahaKyltti") {
+    caption = "Rahatilanteesi";
+}
+
+void CashSignModel::show(std::string cash) {
+    Rahatilaz.text = std::move(cash);
+    visible = true;
+    ++shown_;
+}
 
 }  // namespace kontio

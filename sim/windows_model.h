@@ -112,8 +112,10 @@ class ReportModel final : public ScreenModel {
 class EventModel final : public ScreenModel {
   public:
     explicit EventModel(Game& game);
-    // Sets the picture and the text and shows the window.
+    // Sets the picture and the text and shows the window, in front.
     void show(std::string_view picture, std::string_view text);
+    // How often the window was shown: each showing brings it in front again.
+    int shown() const { return shown_; }
     void setText(std::string_view text) { Tapahtuma.text = std::string(text); }
     void hide() { visible = false; }
     Control& Kuva = picture("Kuva");
@@ -122,14 +124,24 @@ class EventModel final : public ScreenModel {
         game.host.hideEvent();
         visible = false;
     });
+
+  private:
+    int shown_ = 0;
 };
 
 // The cash sign: the cash after purchases, at the top right of the screen.
 class CashSignModel final : public ScreenModel {
   public:
     explicit CashSignModel(Game& game);
+    // Shows the sign with the cash, in front of every window.
+    void show(std::string cash);
+    // How often the sign was shown: each showing brings it in front again.
+    int shown() const { return shown_; }
     Control& Label1 = label("Label1", "Käteinen :");
     Control& Rahatilaz = label("Rahatilaz", "");
+
+  private:
+    int shown_ = 0;
 };
 
 }  // namespace kontio

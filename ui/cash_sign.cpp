@@ -2,21 +2,23 @@
 #include "ui/cash_sign.h"
 
 #include <QHBoxLayout>
+#include <QLabel>
 
 #include "ui/screen.h"
 #include "ui/ui_support.h"
 
 namespace kontio {
 
-CashSignWindow::CashSignWindow(QWidget* parent)
+CashSignWindow::CashSignWindow(CashSignModel& model, PictureCache& pictures, QWidget* parent)
     : QWidget(parent,
-              Qt::Tool | Qt::WindowTitleHint | Qt::CustomizeWindowHint | Qt::WindowStaysOnTopHint) {
-    setObjectName(QStringLiteral("RahaKyltti"));
-    setWindowTitle(QStringLiteral("Rahatilanteesi"));
+              Qt::Tool | Qt::WindowTitleHint | Qt::CustomizeWindowHint | Qt::WindowStaysOnTopHint),
+      model_(model),
+      pictures_(pictures) {
+    setObjectName(ui::toQ(model.name()));
     setFixedSize(ui::twips(4200), std::max(ui::twips(375), 28));
-    Label1 = new QLabel(QStringLiteral("Käteinen :"), this);
+    auto* Label1 = new QLabel(this);
     Label1->setObjectName(QStringLiteral("Label1"));
-    Rahatilaz = new QLabel(this);
+    auto* Rahatilaz = new QLabel(this);
     Rahatilaz->setObjectName(QStringLiteral("Rahatilaz"));
     for (QLabel* l : {Label1, Rahatilaz}) {
         l->setFont(ui::gameFont(QStringLiteral("Times New Roman"), 10, true));
@@ -27,22 +29,36 @@ CashSignWindow::CashSignWindow(QWidget* parent)
     layout->addWidget(Label1);
     layout->addWidget(Rahatilaz, 1);
     ui::fillBackground(this, QColor(60, 40, 20));
-}
-
-void CashSignWindow::setBackground(const QPixmap& picture) {
-    background_ = picture;
-    update();
+    sync();
 }
 
 void CashSignWindow::placeAtTopRight(int mainWidth) {
     move(mainWidth - width(), 0);
 }
 
-void CashSignWindow::showCash(const QString& cash) {
-    Rahatilaz->setText(cash);
-    show();
-    raise();
-    activateWindow();
+QString CashSignWindow::cashText() const {
+    return ui::toQ(model_.Rahatilaz.text);
+}
+
+void CashSignWindow::sync() {
+    copyControls(model_, *this, pictures_);
+    const QString title = ui::toQ(model_.caption);
+    if (windowTitle() != title) setWindowTitle(title);
+    if (model_.background != shownBackground_) {
+        shownBackground_ = model_.background;
+        background_ = pictures_.get(model_.background);
+        update();
+    }
+    // Every refresh of the sign brings it in front, also over a window
+    // opened since.
+    if (model_.visible && (!isVisible() || model_.shown() != shownTimes_)) {
+        shownTimes_ = model_.shown();
+        show();
+        raise();
+        activateWindow();
+    } else if (!model_.visible && isVisible()) {
+        hide();
+    }
 }
 
 void CashSignWindow::paintEvent(QPaintEvent*) {

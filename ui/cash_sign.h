@@ -1,31 +1,35 @@
-// The cash sign: a small window at the top right that shows the cash after a purchase.
+// The cash sign drawn from its model: a small window at the top right that
+// shows the cash after a purchase.
 #pragma once
 
-#include <QLabel>
 #include <QPixmap>
 #include <QWidget>
+
+#include "sim/windows_model.h"
+#include "ui/model_screen.h"
 
 namespace kontio {
 
 class CashSignWindow final : public QWidget {
     Q_OBJECT
   public:
-    explicit CashSignWindow(QWidget* parent = nullptr);
+    CashSignWindow(CashSignModel& model, PictureCache& pictures, QWidget* parent = nullptr);
 
-    void setBackground(const QPixmap& picture);
     // Places the window at the top right corner of a window of the given width.
     void placeAtTopRight(int mainWidth);
-    // Shows the cash and brings the sign in front.
-    void showCash(const QString& cash);
-    QString cashText() const { return Rahatilaz->text(); }
+    // Copies the model; a sign shown again comes in front.
+    void sync();
+    QString cashText() const;
 
   protected:
     void paintEvent(QPaintEvent* event) override;
 
   private:
+    CashSignModel& model_;
+    PictureCache& pictures_;
     QPixmap background_;
-    QLabel* Label1;
-    QLabel* Rahatilaz;
+    std::string shownBackground_;
+    int shownTimes_ = 0;
 };
 
 }  // namespace kontio

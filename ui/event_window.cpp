@@ -1,69 +1,62 @@
-// The event window.
+// The event window's widgets, named as its model's controls.
 #include "ui/event_window.h"
 
+#include <QLabel>
+#include <QPainter>
+#include <QPushButton>
 #include <QVBoxLayout>
 
 #include "ui/ui_support.h"
 
 namespace kontio {
 
-EventWindow::EventWindow(QWidget* parent) : QWidget(parent, Qt::Window | Qt::FramelessWindowHint) {
-    setObjectName(QStringLiteral("ikkuna"));
-    setWindowTitle(QStringLiteral("Tapahtumat"));
-    setStyleSheet(QStringLiteral("#ikkuna { background: black; }"));
-    setAttribute(Qt::WA_StyledBackground);
+void FramedPicture::paintEvent(QPaintEvent*) {
+    if (picture().isNull()) return;
+    // The design's 4:3 frame, grown to the room the window gives it.
+    const QSize frame = QSize(4, 3).scaled(size(), Qt::KeepAspectRatio);
+    const QRect target((width() - frame.width()) / 2, (height() - frame.height()) / 2,
+                       frame.width(), frame.height());
+    QPainter p(this);
+    p.setRenderHint(QPainter::SmoothPixmapTransform);
+    p.drawPixmap(target, picture());
+}
 
-    Kuva = new QLabel(this);
-    Kuva->setObjectName(QStringLiteral("Kuva"));
-    Kuva->setAlignment(Qt::AlignCenter);
+EventWindow::EventWindow(EventModel& model, PictureCache& pictures, QWidget* parent)
+    : ModelScreen(model, pictures, parent), event_(model) {
+    auto* Kuva = new FramedPicture(QStringLiteral("Kuva"), this);
     Kuva->setMinimumSize(1, 1);
-    Tapahtuma = new QLabel(QStringLiteral("Tapahtumat"), this);
+    auto* Tapahtuma = new QLabel(this);
     Tapahtuma->setObjectName(QStringLiteral("Tapahtuma"));
     Tapahtuma->setAlignment(Qt::AlignCenter);
     Tapahtuma->setWordWrap(true);
     Tapahtuma->setFont(ui::gameFont(QStringLiteral("Times New Roman"), 12, true));
     Tapahtuma->setStyleSheet(QStringLiteral("color: white; background: black;"));
-    Command1 = new QPushButton(QStringLiteral("Sulje"), this);
+    auto* Command1 = new QPushButton(this);
     Command1->setObjectName(QStringLiteral("Command1"));
     Command1->setFont(ui::gameFont(QStringLiteral("Times New Roman"), 12, true));
-    connect(Command1, &QPushButton::clicked, this, &QWidget::hide);
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(ui::twips(600), ui::twips(300), ui::twips(600), ui::twips(300));
     layout->addWidget(Kuva, 1);
     layout->addWidget(Tapahtuma);
     layout->addWidget(Command1, 0, Qt::AlignHCenter);
-}
-
-void EventWindow::showNews(const QPixmap& picture, const QString& text) {
-    picture_ = picture;
-    layoutPicture();
-    Tapahtuma->setText(text);
-    if (!isVisible()) ui::showFullScreenWindow(this);
-    raise();
-}
-
-void EventWindow::setText(const QString& text) {
-    Tapahtuma->setText(text);
+    bind();
 }
 
 QString EventWindow::text() const {
-    return Tapahtuma->text();
+    return ui::toQ(event_.Tapahtuma.text);
 }
 
-void EventWindow::resizeEvent(QResizeEvent* event) {
-    QWidget::resizeEvent(event);
-    layoutPicture();
+QPixmap EventWindow::picture() const {
+    return findChild<FramedPicture*>(QStringLiteral("Kuva"))->picture();
 }
 
-void EventWindow::layoutPicture() {
-    if (picture_.isNull()) {
-        Kuva->clear();
-        return;
+void EventWindow::sync() {
+    ModelScreen::sync();
+    if (isVisible() && event_.shown() != shownTimes_) {
+        shownTimes_ = event_.shown();
+        raise();
     }
-    // The picture keeps the design's 4:3 frame, grown to the room the window gives it.
-    const QSize frame = QSize(4, 3).scaled(Kuva->size(), Qt::KeepAspectRatio);
-    Kuva->setPixmap(picture_.scaled(frame, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
 }
 
 }  // namespace kontio

@@ -1,31 +1,35 @@
-// The event window: news of the farm as a big picture over one line of text.
+// The event window drawn from its model: news of the farm as a big picture
+// over one line of text.
 #pragma once
 
-#include <QLabel>
-#include <QPushButton>
-#include <QWidget>
+#include "sim/windows_model.h"
+#include "ui/model_screen.h"
 
 namespace kontio {
 
-class EventWindow final : public QWidget {
+// A picture kept in the event window's 4:3 frame, as large as the room allows.
+class FramedPicture final : public PicturePanel {
     Q_OBJECT
   public:
-    explicit EventWindow(QWidget* parent = nullptr);
+    FramedPicture(const QString& name, QWidget* parent) : PicturePanel(name, parent) {}
 
-    // Sets the picture (a null pixmap clears it) and the text, and shows the window.
-    void showNews(const QPixmap& picture, const QString& text);
-    void setText(const QString& text);
+  protected:
+    void paintEvent(QPaintEvent* event) override;
+};
+
+class EventWindow final : public ModelScreen {
+    Q_OBJECT
+  public:
+    EventWindow(EventModel& model, PictureCache& pictures, QWidget* parent = nullptr);
+
     QString text() const;
-    const QPixmap& picture() const { return picture_; }
+    QPixmap picture() const;
+    // Copies the model; a window shown again comes to the front.
+    void sync() override;
 
   private:
-    void resizeEvent(QResizeEvent* event) override;
-    void layoutPicture();
-
-    QPixmap picture_;
-    QLabel* Kuva;
-    QLabel* Tapahtuma;
-    QPushButton* Command1;
+    EventModel& event_;
+    int shownTimes_ = 0;
 };
 
 }  // namespace kontio

@@ -133,9 +133,14 @@ class ControlEvents final : public QObject {
     bool eventFilter(QObject*, QEvent* event) override {
         const Control* c = model_.find(control_);
         if (!c) return false;
-        const bool over = event->type() == QEvent::Enter || event->type() == QEvent::MouseMove;
-        if (over && c->onHover) {
-            run([&] { model_.hover(control_); });
+        // The mouse coming over the control: its hover runs once, until the
+        // mouse leaves it again.
+        if (event->type() == QEvent::Leave) {
+            inside_ = false;
+        } else if (event->type() == QEvent::Enter ||
+                   (event->type() == QEvent::MouseMove && !inside_)) {
+            inside_ = true;
+            if (c->onHover) run([&] { model_.hover(control_); });
         } else if (event->type() == QEvent::MouseButtonRelease && clicks_ && c->onClick) {
             run([&] { model_.click(control_); });
         }
@@ -155,6 +160,7 @@ class ControlEvents final : public QObject {
     ScreenModel& model_;
     std::string control_;
     bool clicks_;
+    bool inside_ = false;
     std::function<void()> after_;
 };
 

@@ -9,8 +9,8 @@
 #include <functional>
 
 #include "state/installation.h"
-#include "ui/screen.h"
 #include "state/screen_model.h"
+#include "ui/screen.h"
 
 namespace kontio {
 

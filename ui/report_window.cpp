@@ -4,6 +4,7 @@
 #include <QFontMetrics>
 #include <QGuiApplication>
 #include <QPainter>
+#include <QPushButton>
 #include <QScreen>
 #include <QVBoxLayout>
 
@@ -12,11 +13,12 @@
 
 namespace kontio {
 
-ReportWindow::ReportWindow(QWidget* parent)
+ReportWindow::ReportWindow(ReportModel& model, PictureCache& pictures, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                          Qt::WindowStaysOnTopHint) {
-    setObjectName(QStringLiteral("Raportti"));
-    setWindowTitle(QStringLiteral("KuukausiRaportti"));
+                          Qt::WindowStaysOnTopHint),
+      model_(model),
+      pictures_(pictures) {
+    setObjectName(ui::toQ(model.name()));
     setFixedSize(ui::twips(5205), ui::twips(5955));
     setFont(ui::gameFont(QStringLiteral("Times New Roman"), 12, true, true));
     setAutoFillBackground(true);
@@ -25,32 +27,40 @@ ReportWindow::ReportWindow(QWidget* parent)
     pal.setColor(QPalette::WindowText, Qt::black);
     setPalette(pal);
 
-    Command1 = new QPushButton(QStringLiteral("Sulje raportti"), this);
+    auto* Command1 = new QPushButton(this);
     Command1->setObjectName(QStringLiteral("Command1"));
     auto* layout = new QVBoxLayout(this);
     layout->addStretch(1);
     layout->addWidget(Command1);
-    connect(Command1, &QPushButton::clicked, this, [this] {
+    connect(Command1, &QPushButton::clicked, this, [this] { emit closeRequested(); });
+    sync();
+}
+
+void ReportWindow::sync() {
+    copyControls(model_, *this, pictures_);
+    const QString title = ui::toQ(model_.caption);
+    if (windowTitle() != title) setWindowTitle(title);
+    if (model_.background != shownBackground_) {
+        shownBackground_ = model_.background;
+        background_ = pictures_.get(model_.background);
+        update();
+    }
+    QStringList lines;
+    for (const std::string& line : model_.Lines.items) lines << ui::toQ(line);
+    if (lines != lines_) {
+        lines_ = lines;
+        update();
+    }
+    if (model_.visible && !isVisible()) {
+        // In the middle of the screen, over the main window.
+        if (const QScreen* screen = QGuiApplication::primaryScreen())
+            move(screen->availableGeometry().center() - rect().center());
+        show();
+        raise();
+        activateWindow();
+    } else if (!model_.visible && isVisible()) {
         hide();
-        emit closeRequested();
-    });
-}
-
-void ReportWindow::showReport(const QString& caption, const QStringList& lines) {
-    setWindowTitle(caption);
-    lines_ = lines;
-    // In the middle of the screen, over the main window.
-    if (const QScreen* screen = QGuiApplication::primaryScreen())
-        move(screen->availableGeometry().center() - rect().center());
-    show();
-    raise();
-    activateWindow();
-    update();
-}
-
-void ReportWindow::setBackground(const QPixmap& picture) {
-    background_ = picture;
-    update();
+    }
 }
 
 void ReportWindow::paintEvent(QPaintEvent*) {

@@ -1,34 +1,38 @@
-// The report window: lines of text printed from the top, with one close button.
+// The report window drawn from its model: lines of text printed from the top
+// under the report's caption, with one close button.
 #pragma once
 
 #include <QPixmap>
-#include <QPushButton>
 #include <QStringList>
 #include <QWidget>
+
+#include "sim/windows_model.h"
+#include "ui/model_screen.h"
 
 namespace kontio {
 
 class ReportWindow final : public QWidget {
     Q_OBJECT
   public:
-    explicit ReportWindow(QWidget* parent = nullptr);
+    ReportWindow(ReportModel& model, PictureCache& pictures, QWidget* parent = nullptr);
 
-    // Shows the window with its caption, cleared, and prints the lines.
-    void showReport(const QString& caption, const QStringList& lines);
+    // Copies the model: caption, printed lines, background, shown or hidden.
+    void sync();
     const QStringList& lines() const { return lines_; }
-    void setBackground(const QPixmap& picture);
 
   signals:
-    // "Sulje raportti" was pressed; the window has hidden itself.
+    // "Sulje raportti" was pressed.
     void closeRequested();
 
   protected:
     void paintEvent(QPaintEvent* event) override;
 
   private:
+    ReportModel& model_;
+    PictureCache& pictures_;
     QPixmap background_;
+    std::string shownBackground_;
     QStringList lines_;
-    QPushButton* Command1;
 };
 
 }  // namespace kontio

@@ -5,8 +5,8 @@
 #include <QTimer>
 #include <QWidget>
 
-#include "ui/model_screen.h"
 #include "state/start_model.h"
+#include "ui/model_screen.h"
 
 namespace kontio {
 

@@ -12,8 +12,8 @@
 #include <QWidget>
 #include <algorithm>
 
-#include "ui/picture_button.h"
 #include "state/picture_file.h"
+#include "ui/picture_button.h"
 
 namespace kontio::ui {
 

@@ -458,6 +458,23 @@ TEST(HeadlessHover, TheBareWindowGivesEachHeadingBack) {
         EXPECT_EQ(aihe(), c.bare);
         player.run(Json{{"do", "click"}, {"screen", c.screen}, {"control", "Command1"}}.dump());
     }
+
+    // The main window's buttons: the one under the mouse grows to 14, the bare
+    // window puts every one back to 12.
+    const auto sizes = [&] {
+        std::vector<int> found;
+        const Json look = player.run(R"({"do":"look","screen":"Kontio"})");
+        for (const Json& k : look["window"]["controls"])
+            if (k.contains("captionSize")) found.push_back(k["captionSize"].get<int>());
+        return found;
+    };
+    EXPECT_EQ(sizes(), std::vector<int>(11, 12));
+    player.run(R"({"do":"hover","screen":"Kontio","control":"Command7"})");
+    std::vector<int> one(11, 12);
+    one[6] = 14;
+    EXPECT_EQ(sizes(), one);
+    player.run(R"({"do":"hover","screen":"Kontio"})");
+    EXPECT_EQ(sizes(), std::vector<int>(11, 12));
 }
 
 TEST(HeadlessHelp, ListsEveryCommandWithItsFields) {

@@ -7,6 +7,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMessageBox>
@@ -22,12 +23,12 @@
 #include "app/app.h"
 #include "app/game_application.h"
 #include "assets/buildings.h"
+#include "state/fault.h"
+#include "state/new_game.h"
 #include "ui/cash_sign.h"
 #include "ui/event_window.h"
 #include "ui/main_window.h"
 #include "ui/report_window.h"
-#include "state/fault.h"
-#include "state/new_game.h"
 #include "ui/screen.h"
 #include "ui/start_screen.h"
 #include "ui/ui_support.h"

@@ -185,6 +185,42 @@ class ScreenTest : public WindowsTest {
         QCOMPARE(sign->cashText(), QStringLiteral("-40"));
     }
 
+    // "Aloita uusi tilanne" puts the loading panel up before the loader holds
+    // the event loop; the bar then grows step by step to 4040 twips.
+    void newGameShowsTheLoadingPanelAndItsGrowingBar() {
+        App& app = startApp();
+        StartScreen* start = app.windows().start;
+        auto* bar = child<QWidget>(start, "palkki");
+        QCOMPARE(bar->width(), ui::twips(50));
+        int widest = 0;
+        QStringList texts;
+        struct Watch final : QObject {
+            std::function<void()> seen;
+            bool eventFilter(QObject*, QEvent* e) override {
+                if (e->type() == QEvent::Resize || e->type() == QEvent::Paint) seen();
+                return false;
+            }
+        } watch;
+        watch.seen = [&] {
+            widest = std::max(widest, bar->width());
+            const QString text = child<QLabel>(start, "Texti")->text();
+            if (texts.isEmpty() || texts.back() != text) texts << text;
+        };
+        bar->installEventFilter(&watch);
+        child<QLabel>(start, "Texti")->installEventFilter(&watch);
+        QTest::mouseClick(child<QPushButton>(start, "Command1"), Qt::LeftButton);
+        QVERIFY(child<QWidget>(start, "Lataus")->isVisible());
+        QVERIFY(!child<QWidget>(start, "ikkuna")->isVisible());
+        QVERIFY(app.screens().start.loaderArmed());
+        QVERIFY(QTest::qWaitFor([&] { return app.windows().main->isVisible(); }, 3000));
+        bar->removeEventFilter(&watch);
+        child<QLabel>(start, "Texti")->removeEventFilter(&watch);
+        QCOMPARE(widest, ui::twips(4040));
+        QVERIFY(texts.contains(QStringLiteral("Ladataan taustakuvat")));
+        QCOMPARE(bar->width(), ui::twips(50));
+        QVERIFY(!start->isVisible());
+    }
+
     void newGameOpensTheMainWindowOnTheFirstOfJune() {
         MainWindow* main = startNewGame();
         QVERIFY(!app_->windows().start->isVisible());
