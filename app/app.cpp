@@ -91,10 +91,13 @@ void App::syncWindows() {
     for (ModelScreen* s : modelScreens_) s->sync();
     windows_.report->sync();
     windows_.cashSign->sync();
-    // The main window's first showing places the cash sign at its top right.
-    if (!placedCashSign_ && windows_.main->isVisible()) {
+    // The main window's first showing places the cash sign at its top right;
+    // a sign that has come to reach past the screen (its frame known only once
+    // it is shown, or a smaller screen) is put back there.
+    const QRect main = windows_.main->geometry();
+    if (windows_.main->isVisible() && (!placedCashSign_ || windows_.cashSign->reachesPast(main))) {
         placedCashSign_ = true;
-        windows_.cashSign->placeAtTopRight(windows_.main->width());
+        windows_.cashSign->placeAtTopRight(main);
     }
 }
 

@@ -40,8 +40,20 @@ QWidget* QtHost::activeWindow() const {
     // stands over the window it belongs to and not over one just disabled:
     // a box over a disabled window could not be answered.
     afterModelHandler();
-    if (QWidget* w = QApplication::activeWindow(); w && w->isEnabled()) return w;
-    if (windows_.main && windows_.main->isEnabled()) return windows_.main;
+    // The cash sign comes in front at every refresh of its figure; a message
+    // belongs over the window the player is using, not over the sign, and over
+    // an open screen rather than the main window under it.
+    QWidget* active = QApplication::activeWindow();
+    if (active && active != static_cast<QWidget*>(windows_.cashSign) &&
+        active != static_cast<QWidget*>(windows_.main) && active->isEnabled())
+        return active;
+    for (Screen* screen : windows_.screens.all())
+        if (screen && screen->isVisible() && screen->isEnabled()) return screen;
+    if (windows_.main && windows_.main->isEnabled() &&
+        (windows_.main->isVisible() || !windows_.start || !windows_.start->isVisible()))
+        return windows_.main;
+    if (windows_.start && windows_.start->isVisible() && windows_.start->isEnabled())
+        return static_cast<QWidget*>(windows_.start);
     return nullptr;
 }
 

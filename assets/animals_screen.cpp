@@ -4,7 +4,6 @@
 #include "assets/animals_screen.h"
 
 #include <QFrame>
-#include <QGraphicsDropShadowEffect>
 #include <QGridLayout>
 #include <QLabel>
 #include <QMouseEvent>
@@ -42,21 +41,17 @@ PictureButton* makeButton(const char* name, QWidget* parent, const QPixmap& pict
     return b;
 }
 
-// A title strip picture with its caption standing over it, light on a dark
-// shadow so that it reads on every strip.
+// A title strip picture with its caption standing over it on a dark chip, so
+// that it reads on every strip.
 PicturePanel* makeStrip(const char* name, QWidget* parent, QLabel* caption, Qt::Alignment align) {
     auto* strip = new PicturePanel(QString::fromUtf8(name), parent, true);
     strip->setFixedHeight(ui::twips(900));
     caption->setParent(strip);
-    caption->setAlignment(align | Qt::AlignVCenter);
-    auto* shadow = new QGraphicsDropShadowEffect(caption);
-    shadow->setColor(Qt::black);
-    shadow->setBlurRadius(ui::twips(90));
-    shadow->setOffset(ui::twips(20), ui::twips(20));
-    caption->setGraphicsEffect(shadow);
+    caption->setAlignment(Qt::AlignCenter);
+    ui::makeTitleChip(caption);
     auto* inside = new QHBoxLayout(strip);
     inside->setContentsMargins(ui::twips(240), 0, ui::twips(240), 0);
-    inside->addWidget(caption);
+    inside->addWidget(caption, 0, align | Qt::AlignVCenter);
     return strip;
 }
 
@@ -154,17 +149,17 @@ AnimalsScreen::AnimalsScreen(AnimalsModel& model, PictureCache& pictures, QWidge
     panel->addWidget(info, 1);
     panel->addLayout(actions);
 
-    auto* right = new QVBoxLayout;
-    right->addStretch(1);
-    right->addWidget(makeButton("Command1", this, nappi, 2600));
-
-    auto* root = new QHBoxLayout(this);
+    // "Takaisin" stands in the lower right corner, under the panel's column
+    // rather than beside it, so the screen fits a 1024-pixel-wide display.
+    auto* root = new QGridLayout(this);
     root->setContentsMargins(ui::twips(300), ui::twips(300), ui::twips(300), ui::twips(300));
-    root->addLayout(left);
-    root->addStretch(1);
-    root->addWidget(akkuna, 0, Qt::AlignVCenter);
-    root->addStretch(1);
-    root->addLayout(right);
+    root->addLayout(left, 0, 0, 2, 1);
+    root->setColumnStretch(1, 1);
+    root->addWidget(akkuna, 0, 2, Qt::AlignCenter);
+    root->setColumnStretch(3, 1);
+    root->setRowStretch(0, 1);
+    root->addWidget(makeButton("Command1", this, nappi, 2600), 1, 2, 1, 2,
+                    Qt::AlignRight | Qt::AlignBottom);
     bind();
 }
 

@@ -54,8 +54,7 @@ PictureButton* makeButton(const QString& name, QWidget* parent, const QPixmap& p
 const QString kChip = QStringLiteral(
     "color: rgb(255,248,225); background: rgba(0,0,0,150); border-radius: 4px; padding: 0 6px;");
 // Titles over the painted strips: light text on a darker band of the strip.
-const QString kTitleChip = QStringLiteral(
-    "color: rgb(255,250,235); background: rgba(0,0,0,95); border-radius: 6px; padding: 0 10px;");
+const QString kTitleChip = ui::titleChipStyle();
 const QString kInk = QStringLiteral("color: black; background: transparent;");
 
 }  // namespace
@@ -121,8 +120,9 @@ void BuildingsScreen::layOut() {
 
     // Seven pictures down the first column, five down the second, each
     // column with room for a capacity beside its pictures.
+    // The pictures keep a clear band above the screen's bottom edge.
     const int top = margin + stripH + 2 * gap;
-    const int rowH = (H - top - margin - 6 * gap) / 7;
+    const int rowH = (H - top - 2 * margin - 6 * gap) / 7;
     const int picW = rowH * 4 / 3;
     const int numberW =
         std::max(QFontMetrics(navettaz_->font()).horizontalAdvance("32767") + 16, picW / 3);

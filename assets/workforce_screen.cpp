@@ -5,7 +5,6 @@
 
 #include <QEvent>
 #include <QFrame>
-#include <QGraphicsDropShadowEffect>
 #include <QGridLayout>
 #include <QLabel>
 #include <QListWidget>
@@ -40,15 +39,10 @@ PictureButton* makeButton(const char* name, QWidget* parent, const QPixmap& pict
     return b;
 }
 
-// A title in light letters with a dark halo, readable on any title strip.
+// A title in light letters on a dark chip, readable on any title strip.
 void makeTitle(QLabel* l) {
-    l->setStyleSheet(QStringLiteral("color: rgb(255,250,235); background: transparent;"));
+    ui::makeTitleChip(l);
     l->setAlignment(Qt::AlignCenter);
-    auto* halo = new QGraphicsDropShadowEffect(l);
-    halo->setColor(QColor(20, 10, 0));
-    halo->setBlurRadius(ui::twips(120));
-    halo->setOffset(0, 0);
-    l->setGraphicsEffect(halo);
 }
 
 // A translucent card that keeps text readable over a picture.
@@ -157,7 +151,7 @@ QFrame* makeSummaries(QWidget* parent) {
 // them its count, wages, wage bar, overtime and the hire and dismiss buttons.
 PicturePanel* makeDetailPanel(QWidget* parent, const QPixmap& nappi) {
     auto* akkuna = new PicturePanel(QStringLiteral("akkuna"), parent);
-    akkuna->setMinimumWidth(ui::twips(9400));
+    akkuna->setMinimumWidth(ui::twips(8600));
     QSizePolicy policy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     policy.setRetainSizeWhenHidden(true);
     akkuna->setSizePolicy(policy);
@@ -254,14 +248,16 @@ WorkforceScreen::WorkforceScreen(WorkforceModel& model, PictureCache& pictures, 
     auto* strip = new QHBoxLayout(ots);
     strip->setContentsMargins(ui::twips(60), ui::twips(50), ui::twips(60), ui::twips(50));
     strip->addWidget(Picture1);
-    strip->addWidget(Label3, 1);
+    strip->addStretch(1);
+    strip->addWidget(Label3, 0, Qt::AlignCenter);
+    strip->addStretch(1);
     strip->addSpacing(ui::twips(1100));
 
     // The list of help or of machines with its two buttons, and the
     // summaries; the column keeps its width whether or not the panel is open.
     // The left column keeps its width whether or not the panel is open.
     auto* column = new QWidget(this);
-    column->setFixedWidth(ui::twips(5800));
+    column->setFixedWidth(ui::twips(5400));
     auto* choices = new QHBoxLayout;
     choices->setSpacing(ui::twips(160));
     choices->addWidget(makeButton("Command2", column, nappi, 2200));
@@ -286,7 +282,7 @@ WorkforceScreen::WorkforceScreen(WorkforceModel& model, PictureCache& pictures, 
     left->addWidget(makeButton("Command1", column, nappi, 2200), 0, Qt::AlignLeft);
 
     auto* body = new QHBoxLayout;
-    body->setSpacing(ui::twips(500));
+    body->setSpacing(ui::twips(300));
     body->addWidget(column);
     body->addWidget(makeDetailPanel(this, nappi), 1, Qt::AlignTop);
 

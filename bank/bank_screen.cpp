@@ -63,14 +63,20 @@ BankScreen::BankScreen(BankModel& model, PictureCache& pictures, QWidget* parent
     balances->addWidget(textihomma, 1, 0);
     balances->addWidget(Maksuaikaz, 1, 1);
 
-    auto* buttons = new QVBoxLayout;
+    // The column keeps its width whatever the figures: a long loan moves no
+    // button and no panel.
+    auto* column = new QWidget(this);
+    column->setObjectName(QStringLiteral("sarake"));
+    column->setFixedWidth(ui::twips(4000));
+    auto* buttons = new QVBoxLayout(column);
+    buttons->setContentsMargins(0, 0, 0, 0);
     buttons->setSpacing(ui::twips(150));
     buttons->addWidget(card);
     buttons->addSpacing(ui::twips(200));
     for (const char* name : {"Command2", "Command3", "Command4", "Command5", "Command6"})
-        buttons->addWidget(makeButton(name, this, 12, nappi));
+        buttons->addWidget(makeButton(name, column, 12, nappi));
     buttons->addStretch(1);
-    buttons->addWidget(makeButton("Command1", this, 12, nappi));
+    buttons->addWidget(makeButton("Command1", column, 12, nappi));
 
     // The amount panel.
     auto* Lappu = new PicturePanel(QStringLiteral("Lappu"), this);
@@ -109,7 +115,7 @@ BankScreen::BankScreen(BankModel& model, PictureCache& pictures, QWidget* parent
 
     auto* root = new QHBoxLayout(this);
     root->setContentsMargins(ui::twips(400), ui::twips(400), ui::twips(400), ui::twips(400));
-    root->addLayout(buttons);
+    root->addWidget(column);
     root->addStretch(1);
     root->addWidget(Lappu, 0, Qt::AlignCenter);
     root->addStretch(2);

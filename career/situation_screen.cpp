@@ -9,8 +9,8 @@
 #include <QListWidget>
 #include <QVBoxLayout>
 
-#include "ui/printed_lines.h"
 #include "ui/picture_button.h"
+#include "ui/printed_lines.h"
 #include "ui/ui_support.h"
 
 namespace kontio {
@@ -28,11 +28,12 @@ PictureButton* makeButton(const char* name, QWidget* parent, double points, cons
     return b;
 }
 
+// The save panel's labels: dark print on the panel's light picture.
 QLabel* makeLabel(const char* name, QWidget* parent) {
     auto* l = new QLabel(parent);
     l->setObjectName(QString::fromUtf8(name));
     l->setFont(ui::gameFont(kSerif, 12, true, true));
-    l->setStyleSheet(QStringLiteral("color: rgb(255,248,225); background: transparent;"));
+    l->setStyleSheet(QStringLiteral("color: rgb(50,32,12); background: transparent;"));
     return l;
 }
 
@@ -103,6 +104,8 @@ SituationScreen::SituationScreen(SituationModel& model, PictureCache& pictures, 
     // The screen's own buttons, in a column at the top right, above the story.
     auto* buttons = new QVBoxLayout;
     buttons->setSpacing(ui::twips(150));
+    // Room for the cash sign, which stands over the screen's top right corner.
+    buttons->addSpacing(ui::twips(450));
     for (const char* button : {"Command1", "Command4", "Command3"}) {
         PictureButton* b = makeButton(button, this, 12, nappi, 600);
         b->setMinimumWidth(ui::twips(2600));

@@ -111,11 +111,8 @@ StatisticsScreen::StatisticsScreen(StatisticsModel& model, PictureCache& picture
     // The title strip with the heading over it.
     auto* ots = new PicturePanel(QStringLiteral("ots"), this, true);
     ots->setFixedHeight(ui::twips(1000));
-    QLabel* Label1 =
-        makeLabel("Label1", this, ui::gameFont(kTahoma, 22, true),
-                  QStringLiteral("color: rgb(255,248,225); background: rgba(0,0,0,120);"
-                                 " border-radius: 6px; padding: 2px 24px;"),
-                  Qt::AlignCenter);
+    QLabel* Label1 = makeLabel("Label1", this, ui::gameFont(kTahoma, 22, true),
+                               ui::titleChipStyle(), Qt::AlignCenter);
     auto* header = new QGridLayout;
     header->addWidget(ots, 0, 0);
     header->addWidget(Label1, 0, 0, Qt::AlignCenter);

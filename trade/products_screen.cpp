@@ -67,9 +67,8 @@ ProductsScreen::ProductsScreen(ProductsModel& model, PictureCache& pictures, QWi
     // The title strip with the heading over it.
     auto* strip = new PicturePanel(QStringLiteral("ots(0)"), this, true);
     strip->setFixedHeight(ui::twips(1000));
-    QLabel* aihe = makeLabel("aihe", strip, ui::gameFont(kSerif, 20, true, true),
-                             QStringLiteral("color: white; background: rgba(0,0,0,140);"
-                                            " border-radius: 6px; padding: 2px 14px;"));
+    QLabel* aihe =
+        makeLabel("aihe", strip, ui::gameFont(kSerif, 20, true, true), ui::titleChipStyle());
     auto* stripRow = new QHBoxLayout(strip);
     stripRow->setContentsMargins(ui::twips(300), 0, ui::twips(300), 0);
     stripRow->addWidget(aihe, 0, Qt::AlignVCenter);
@@ -97,10 +96,9 @@ ProductsScreen::ProductsScreen(ProductsModel& model, PictureCache& pictures, QWi
         auto* picture = new PicturePanel(ui::toQ(c.name), board, true);
         picture->setFixedSize(ui::twips(1400), ui::twips(1050));
         picture->setCursor(Qt::PointingHandCursor);
-        const double points = good.product == Product::Leivos ? 8.25 : 9.75;
-        QLabel* stock =
-            makeLabel(std::string(good.stockLabel), board,
-                      ui::gameFont(QStringLiteral("MS Sans Serif"), points, true), light);
+        // Every stock in one size, the cakes' too.
+        QLabel* stock = makeLabel(std::string(good.stockLabel), board,
+                                  ui::gameFont(QStringLiteral("MS Sans Serif"), 9.75, true), light);
         stock->setAlignment(Qt::AlignCenter);
         auto* tile = new QVBoxLayout;
         tile->setSpacing(ui::twips(30));

@@ -32,8 +32,14 @@ CashSignWindow::CashSignWindow(CashSignModel& model, PictureCache& pictures, QWi
     sync();
 }
 
-void CashSignWindow::placeAtTopRight(int mainWidth) {
-    move(mainWidth - width(), 0);
+void CashSignWindow::placeAtTopRight(const QRect& mainWindow) {
+    // The frame counts: the sign's title bar and edges stay on the screen too.
+    const QRect frame = frameGeometry();
+    move(mainWindow.right() + 1 - frame.width(), mainWindow.top());
+}
+
+bool CashSignWindow::reachesPast(const QRect& mainWindow) const {
+    return isVisible() && !mainWindow.contains(frameGeometry());
 }
 
 QString CashSignWindow::cashText() const {

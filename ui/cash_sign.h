@@ -15,8 +15,10 @@ class CashSignWindow final : public QWidget {
   public:
     CashSignWindow(CashSignModel& model, PictureCache& pictures, QWidget* parent = nullptr);
 
-    // Places the window at the top right corner of a window of the given width.
-    void placeAtTopRight(int mainWidth);
+    // Places the window, frame and all, at the top right corner of the main window.
+    void placeAtTopRight(const QRect& mainWindow);
+    // Whether the shown sign reaches past the main window (and so past the screen).
+    bool reachesPast(const QRect& mainWindow) const;
     // Copies the model; a sign shown again comes in front.
     void sync();
     QString cashText() const;

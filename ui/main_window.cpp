@@ -141,10 +141,15 @@ MainWindow::MainWindow(MainWindowModel& model, const ScreenModels& all, PictureC
     middle->addStretch(1);
     middle->addLayout(gauges);
 
+    // The buttons share the row evenly: a caption that grows under the mouse
+    // moves no other button.
     auto* row = new QHBoxLayout;
     for (const char* name : {"Command1", "Command2", "Command3", "Command5", "Command6", "Command8",
-                             "Hepotalli", "Command7", "Stat", "Command4"})
-        row->addWidget(button(name));
+                             "Hepotalli", "Command7", "Stat", "Command4"}) {
+        PictureButton* b = button(name);
+        b->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
+        row->addWidget(b, 1);
+    }
 
     auto* root = new QVBoxLayout(this);
     root->setContentsMargins(ui::twips(300), ui::twips(200), ui::twips(300), ui::twips(300));

@@ -5,6 +5,7 @@
 #include <QCheckBox>
 #include <QEvent>
 #include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMouseEvent>
@@ -114,6 +115,11 @@ void copyControl(const Control& c, QWidget* w, PictureCache& pictures) {
             if (label->pixmap().cacheKey() != pixmap.cacheKey()) label->setPixmap(pixmap);
         } else if (label->text() != text) {
             label->setText(text);
+            // A longer text is laid out at once, not a turn of the event loop
+            // later, so it is never drawn cut off.
+            if (label->sizeHint().width() > label->width() && label->parentWidget() &&
+                label->parentWidget()->layout())
+                label->parentWidget()->layout()->activate();
         }
     }
 }

@@ -31,6 +31,24 @@ void PictureButton::setCaptionSize(double points) {
     setFont(f);
 }
 
+QRect PictureButton::captionRect() const {
+    return rect().adjusted(4, 2, -4, -2);
+}
+
+QFont PictureButton::fittedFont() const {
+    // A caption grown under the mouse, or a long one on a narrow screen, is
+    // drawn smaller rather than cut off by the button's edge.
+    QFont f = font();
+    const QRect room = captionRect();
+    while (f.pointSizeF() > 6) {
+        const QRect need =
+            QFontMetrics(f).boundingRect(room, Qt::AlignCenter | Qt::TextWordWrap, text());
+        if (need.width() <= room.width() && need.height() <= room.height()) break;
+        f.setPointSizeF(f.pointSizeF() - 0.5);
+    }
+    return f;
+}
+
 void PictureButton::mouseMoveEvent(QMouseEvent* event) {
     QPushButton::mouseMoveEvent(event);
     event->accept();
@@ -57,8 +75,8 @@ void PictureButton::paintEvent(QPaintEvent*) {
     p.setPen(QPen(hasFocus() ? QColor(255, 230, 150) : QColor(40, 25, 10), 2));
     p.drawPath(shape);
 
-    p.setFont(font());
-    const QRect textRect = rect().adjusted(4, 2, -4, -2);
+    const QRect textRect = captionRect();
+    p.setFont(fittedFont());
     p.setPen(QColor(255, 250, 235, 180));
     p.drawText(textRect.translated(1, 1), Qt::AlignCenter | Qt::TextWordWrap, text());
     p.setPen(isEnabled() ? QColor(45, 25, 8) : QColor(110, 100, 90));

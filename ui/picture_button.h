@@ -16,6 +16,11 @@ class PictureButton final : public QPushButton {
     double captionSize() const { return captionSize_; }
     void setCaptionSize(double points);
 
+    // Where the caption is drawn, and the font it is drawn in: the button's
+    // own, made smaller until the caption fits.
+    QRect captionRect() const;
+    QFont fittedFont() const;
+
   protected:
     void paintEvent(QPaintEvent* event) override;
     // The mouse over a button stays with the button, not the window behind it.

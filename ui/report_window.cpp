@@ -63,19 +63,46 @@ void ReportWindow::sync() {
     }
 }
 
+QRect ReportWindow::printArea() const {
+    // The book's page, less a margin, left of the ribbon that hangs from its
+    // top right, and above the close button.
+    const int left = width() * 9 / 100;
+    const int top = height() * 7 / 100;
+    const int right = width() * 82 / 100;
+    int bottom = height() * 92 / 100;
+    if (const QWidget* button = findChild<QWidget*>(QStringLiteral("Command1")))
+        bottom = std::min(bottom, button->geometry().top() - height() / 100);
+    return QRect(QPoint(left, top), QPoint(right, bottom));
+}
+
+QFont ReportWindow::printFont() const {
+    // The report's own print, made smaller until every line fits the page.
+    const QRect area = printArea();
+    QFont f = font();
+    while (f.pointSizeF() > 5) {
+        const QFontMetrics fm(f);
+        int widest = 0;
+        for (const QString& line : lines_) widest = std::max(widest, fm.horizontalAdvance(line));
+        if (widest <= area.width() && fm.height() * lines_.size() <= area.height()) break;
+        f.setPointSizeF(f.pointSizeF() - 0.5);
+    }
+    return f;
+}
+
 void ReportWindow::paintEvent(QPaintEvent*) {
     paintCover(this, background_);
     QPainter p(this);
-    p.setFont(font());
-    const QFontMetrics fm(font());
-    const int x = width() / 30;
-    int y = height() / 30 + fm.ascent();
+    const QRect area = printArea();
+    const QFont f = printFont();
+    p.setFont(f);
+    const QFontMetrics fm(f);
+    int y = area.top() + fm.ascent();
     for (const QString& line : lines_) {
         // A light shadow keeps the print readable on any page.
         p.setPen(QColor(255, 255, 255, 160));
-        p.drawText(x + 1, y + 1, line);
+        p.drawText(area.left() + 1, y + 1, line);
         p.setPen(Qt::black);
-        p.drawText(x, y, line);
+        p.drawText(area.left(), y, line);
         y += fm.height();
     }
 }

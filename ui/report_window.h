@@ -19,6 +19,10 @@ class ReportWindow final : public QWidget {
     // Copies the model: caption, printed lines, background, shown or hidden.
     void sync();
     const QStringList& lines() const { return lines_; }
+    // Where the lines are printed: on the book's page, clear of its ribbon
+    // and the close button; and the print, small enough for every line to fit.
+    QRect printArea() const;
+    QFont printFont() const;
 
   signals:
     // "Sulje raportti" was pressed.

@@ -91,6 +91,17 @@ bool askYesNo(QWidget* parent, const QString& title, const QString& text, Icon i
     return box.exec() == QMessageBox::Yes;
 }
 
+QString titleChipStyle() {
+    return QStringLiteral(
+        "color: rgb(255,250,235); background: rgba(28,16,4,175); border-radius: 6px;"
+        " padding: 2px 14px;");
+}
+
+void makeTitleChip(QLabel* label) {
+    label->setStyleSheet(titleChipStyle());
+    label->setSizePolicy(QSizePolicy::Maximum, QSizePolicy::Maximum);
+}
+
 void fillBackground(QWidget* w, const QColor& colour) {
     w->setAutoFillBackground(true);
     QPalette pal = w->palette();

@@ -63,6 +63,12 @@ void showFullScreenWindow(QWidget* w);
 // size in twips.
 PictureButton* namedButton(const char* name, QWidget* parent, const QFont& font,
                            const QPixmap& picture, double widthTwips, double heightTwips);
+// A title standing on a title strip: light print on a dark rounded chip that
+// hugs the text, so it reads on every strip picture. Lay the label out with an
+// alignment, not stretched, or the chip spans the whole strip.
+QString titleChipStyle();
+void makeTitleChip(QLabel* label);
+
 // A label named as the control it shows, in its font and style sheet.
 QLabel* namedLabel(const char* name, QWidget* parent, const QFont& font, const QString& style);
 

@@ -47,6 +47,31 @@ class BankScreenTest : public WindowsTest {
         QVERIFY(child<QPushButton>(bank, "Command8")->isEnabled());
     }
 
+    // However long the figures grow, the buttons and the amount panel stay
+    // where they are.
+    void aLongLoanMovesNoButtonAndNoPanel() {
+        Screen* bank = openBank();
+        QTest::mouseClick(child<QPushButton>(bank, "Command2"), Qt::LeftButton);
+        QApplication::processEvents();
+        const QStringList names{QStringLiteral("Command1"), QStringLiteral("Command2"),
+                                QStringLiteral("Command6"), QStringLiteral("Lappu")};
+        std::vector<QRect> before;
+        for (const QString& n : names)
+            before.push_back(child<QWidget>(bank, qPrintable(n))->geometry());
+        app_->game().state.loanBalance = 123456789.0f;
+        app_->game().state.depositBalance = 98765432.0f;
+        app_->windows().main->refreshDisplay();
+        QApplication::processEvents();
+        QVERIFY(label(bank, "lainaz").size() >= 9);
+        for (int i = 0; i < names.size(); ++i)
+            QCOMPARE(child<QWidget>(bank, qPrintable(names[i]))->geometry(),
+                     before[static_cast<std::size_t>(i)]);
+        for (const char* figure : {"lainaz", "tiliz"}) {
+            auto* l = child<QLabel>(bank, figure);
+            QVERIFY2(l->sizeHint().width() <= l->width(), figure);
+        }
+    }
+
     void aRefusalIsAMessageBoxAndTheSuggestionStandsInTheBox() {
         Screen* bank = openBank();
         QTest::mouseClick(child<QPushButton>(bank, "Command2"), Qt::LeftButton);

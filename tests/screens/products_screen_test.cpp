@@ -175,9 +175,10 @@ class ProductsScreenTest : public WindowsTest {
         QTest::newRow("maitoz") << "maitoz"
                                 << "0"
                                 << "MS Sans Serif" << 9.75 << false;
+        // The cakes' stock reads in the same size as every other.
         QTest::newRow("leivosz") << "leivosz"
                                  << "0"
-                                 << "MS Sans Serif" << 8.25 << false;
+                                 << "MS Sans Serif" << 9.75 << false;
         QTest::newRow("MyyMuna") << "MyyMuna"
                                  << "Muna"
                                  << "Tahoma" << 8.25 << false;

@@ -179,7 +179,8 @@ class ScreenTest : public WindowsTest {
         app_->game().host.refreshCashSign();
         QVERIFY(sign->isVisible());
         QCOMPARE(sign->cashText(), QStringLiteral("2510.5"));
-        QCOMPARE(sign->pos(), QPoint(main->width() - sign->width(), 0));
+        // The sign's frame, title bar and all, ends at the main window's right edge.
+        QCOMPARE(sign->frameGeometry().topRight(), main->geometry().topRight());
         app_->game().state.cash = -40;
         app_->game().host.refreshCashSign();
         QCOMPARE(sign->cashText(), QStringLiteral("-40"));
@@ -283,6 +284,70 @@ class ScreenTest : public WindowsTest {
         QCOMPARE(large, 1);
         moveMouseOver(main);
         for (PictureButton* b : main->buttons()) QCOMPARE(b->captionSize(), 12.0);
+    }
+
+    // The buttons share their row evenly: a caption grown under the mouse
+    // moves no button, and still fits its own.
+    void aGrownCaptionMovesNoButton() {
+        MainWindow* main = startNewGame();
+        QApplication::processEvents();
+        std::vector<QRect> before;
+        for (PictureButton* b : main->buttons()) before.push_back(b->geometry());
+        auto* nextDay = child<PictureButton>(main, "Command4");
+        moveMouseOver(nextDay);
+        QCOMPARE(nextDay->captionSize(), 14.0);
+        QApplication::processEvents();
+        for (std::size_t i = 0; i < before.size(); ++i)
+            QCOMPARE(main->buttons()[i]->geometry(), before[i]);
+        const QRect need = QFontMetrics(nextDay->fittedFont())
+                               .boundingRect(nextDay->captionRect(),
+                                             Qt::AlignCenter | Qt::TextWordWrap, nextDay->text());
+        QVERIFY(nextDay->captionRect().contains(need));
+    }
+
+    // The report's lines are printed on the book's page, clear of the ribbon
+    // at its top right, and all of them fit.
+    void theReportPrintsOnThePageClearOfTheRibbon() {
+        MainWindow* main = startNewGame();
+        GameState& s = app_->game().state;
+        s.day = 30;
+        QTest::mouseClick(main->nextDayButton(), Qt::LeftButton);
+        ReportWindow* report = app_->windows().report;
+        QVERIFY(report->isVisible());
+        const QRect area = report->printArea();
+        QVERIFY(area.left() >= report->width() * 6 / 100);
+        QVERIFY(area.top() >= report->height() * 4 / 100);
+        QVERIFY(area.right() < report->width() * 83 / 100);
+        QVERIFY(area.bottom() < child<QPushButton>(report, "Command1")->geometry().top());
+        const QFontMetrics fm(report->printFont());
+        QVERIFY(fm.height() * report->lines().size() <= area.height());
+        for (const QString& line : report->lines())
+            QVERIFY2(fm.horizontalAdvance(line) <= area.width(), qPrintable(line));
+        QTest::mouseClick(child<QPushButton>(report, "Command1"), Qt::LeftButton);
+    }
+
+    // A message belongs over the window the player is using, even though the
+    // cash sign comes in front at every change of the cash.
+    void aMessageStandsOverTheScreenThatRaisedIt() {
+        MainWindow* main = startNewGame();
+        QTest::mouseClick(child<QPushButton>(main, "Command3"), Qt::LeftButton);
+        Screen* products = app_->windows().screens.named(QStringLiteral("Tuotteet"));
+        QVERIFY(products && products->isVisible());
+        app_->game().host.refreshCashSign();
+        QVERIFY(app_->windows().cashSign->isVisible());
+        QMessageBox* shown = nullptr;
+        QWidget* over = nullptr;
+        QTimer::singleShot(0, [&] {
+            for (QWidget* w : QApplication::topLevelWidgets())
+                if (auto* box = qobject_cast<QMessageBox*>(w); box && box->isVisible()) {
+                    shown = box;
+                    over = box->parentWidget();
+                    box->button(QMessageBox::Ok)->click();
+                }
+        });
+        app_->game().host.message("Et voi ostaa kuin rehua");
+        QVERIFY(shown);
+        QCOMPARE(over, static_cast<QWidget*>(products));
     }
 
     void everyScreenButtonOpensItsScreenAndItsCloseButtonReturns_data() {

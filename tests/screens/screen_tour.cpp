@@ -1,0 +1,421 @@
+// A tour of every window and panel of the game, on the game's own pictures,
+// at one screen size: each stop is saved as a picture of the whole screen, and
+// every shown control is checked to lie whole inside its window and to show
+// its caption whole.
+//
+//   kontio_screen_tour <installation> <folder for the pictures> [-screen WxH]
+//
+// It returns 1 when a control is cut off, so the tour doubles as a test.
+#include <QApplication>
+#include <QCheckBox>
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMessageBox>
+#include <QPainter>
+#include <QPushButton>
+#include <QScreen>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <cstdio>
+#include <functional>
+#include <string_view>
+
+#include "app/app.h"
+#include "app/game_application.h"
+#include "assets/buildings.h"
+#include "state/installation.h"
+#include "ui/event_window.h"
+#include "ui/main_window.h"
+#include "ui/picture_button.h"
+#include "ui/report_window.h"
+#include "ui/start_screen.h"
+#include "ui/ui_support.h"
+
+using namespace kontio;
+
+namespace {
+
+// The screen as the player sees it: the full-screen windows first, then the
+// small ones over them, message boxes last.
+QImage screenPicture() {
+    const QSize size = QGuiApplication::primaryScreen()->size();
+    QImage out(size, QImage::Format_RGB32);
+    out.fill(Qt::black);
+    QPainter p(&out);
+    QList<QWidget*> large, small, boxes;
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+        if (!w->isVisible()) continue;
+        if (qobject_cast<QMessageBox*>(w))
+            boxes.append(w);
+        else if (w->size() == size)
+            large.append(w);
+        else
+            small.append(w);
+    }
+    // The main window lies under the screens it opens.
+    std::stable_sort(large.begin(), large.end(), [](QWidget* a, QWidget* b) {
+        return qobject_cast<MainWindow*>(a) && !qobject_cast<MainWindow*>(b);
+    });
+    for (const auto& layer : {large, small, boxes})
+        for (QWidget* w : layer) p.drawPixmap(w->geometry().topLeft(), w->grab());
+    return out;
+}
+
+QMessageBox* openBox() {
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* box = qobject_cast<QMessageBox*>(w); box && box->isVisible()) return box;
+    return nullptr;
+}
+
+class Tour {
+  public:
+    Tour(App& app, QString folder) : app_(app), folder_(std::move(folder)) {
+        // Every message box is answered as it opens; the first one of a stop
+        // is saved first.
+        watch_.setInterval(60);
+        QObject::connect(&watch_, &QTimer::timeout, [this] {
+            QMessageBox* box = openBox();
+            if (!box || answering_) return;
+            answering_ = true;
+            QTest::qWait(60);
+            if (!pending_.isEmpty()) {
+                save(pending_);
+                pending_.clear();
+            }
+            answer(box);
+            answering_ = false;
+        });
+        watch_.start();
+    }
+
+    int problems() const { return problems_; }
+
+    // Runs an action and saves the screen after it, or the first message box
+    // the action opens.
+    void stop(const QString& name, const std::function<void()>& action = {}) {
+        std::printf("%s\n", qPrintable(name));
+        pending_ = name;
+        if (action) action();
+        app_.syncWindows();
+        QTest::qWait(250);
+        if (!pending_.isEmpty()) save(name);
+        pending_.clear();
+    }
+
+    // Answers a message box: a fault goes on with the game, a question is
+    // answered "Ei", a message is read.
+    static void answer(QMessageBox* box) {
+        std::printf("  message: %s\n", qPrintable(box->text().left(120).simplified()));
+        QAbstractButton* yes = box->button(QMessageBox::Yes);
+        QAbstractButton* no = box->button(QMessageBox::No);
+        if (box->windowTitle() == QLatin1String("VikaTila") && yes)
+            yes->click();
+        else
+            (no ? no : box->button(QMessageBox::Ok))->click();
+    }
+
+    // A player's click on a control of a window, through its widget.
+    void click(QWidget* window, const char* control) {
+        auto* w = window->findChild<QWidget*>(QString::fromUtf8(control));
+        if (!w) {
+            std::printf("%s: no control %s\n", qPrintable(window->objectName()), control);
+            ++problems_;
+            return;
+        }
+        if (auto* b = qobject_cast<QAbstractButton*>(w)) {
+            b->click();
+        } else {
+            QTest::mouseClick(w, Qt::LeftButton, {}, w->rect().center());
+        }
+    }
+
+  private:
+    void save(const QString& name) {
+        ++count_;
+        const QString file = QStringLiteral("%1/%2-%3.png")
+                                 .arg(folder_)
+                                 .arg(count_, 2, 10, QLatin1Char('0'))
+                                 .arg(name);
+        screenPicture().save(file);
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w->isVisible()) check(name, w);
+    }
+
+    // Every shown widget lies inside its parent, and a caption fits its widget.
+    void check(const QString& stopName, QWidget* window) {
+        const QRect screen = QGuiApplication::primaryScreen()->geometry();
+        if (!screen.contains(window->frameGeometry()))
+            report(stopName, window,
+                   QStringLiteral("the window (%1,%2 %3×%4) reaches past the screen")
+                       .arg(window->frameGeometry().x())
+                       .arg(window->frameGeometry().y())
+                       .arg(window->frameGeometry().width())
+                       .arg(window->frameGeometry().height()));
+        for (QWidget* w : window->findChildren<QWidget*>()) {
+            if (!w->isVisibleTo(window) || w->objectName().isEmpty() ||
+                w->objectName().startsWith(QLatin1String("qt_")))
+                continue;
+            QWidget* parent = w->parentWidget();
+            if (!parent->rect().contains(w->geometry()) &&
+                !parent->inherits("QAbstractScrollArea") && !parent->inherits("QScrollBar"))
+                report(stopName, w, QStringLiteral("reaches past %1").arg(parent->objectName()));
+            QString text;
+            int flags = Qt::AlignCenter;
+            if (auto* label = qobject_cast<QLabel*>(w)) {
+                text = label->text();
+                if (label->wordWrap()) flags |= Qt::TextWordWrap;
+            } else if (auto* b = qobject_cast<PictureButton*>(w)) {
+                const QRect room = b->captionRect();
+                const QRect need = QFontMetrics(b->fittedFont())
+                                       .boundingRect(room, flags | Qt::TextWordWrap, b->text());
+                if (need.width() > room.width() || need.height() > room.height())
+                    report(stopName, w, QStringLiteral("\"%1\" does not fit").arg(b->text()));
+                continue;
+            } else if (auto* b = qobject_cast<QPushButton*>(w)) {
+                text = b->text();
+            }
+            if (text.isEmpty() || text.startsWith(QLatin1Char('<'))) continue;
+            const QRect need = w->fontMetrics().boundingRect(w->contentsRect(), flags, text);
+            if (need.width() > w->contentsRect().width() + 1 ||
+                need.height() > w->contentsRect().height() + 1)
+                report(stopName, w,
+                       QStringLiteral("\"%1\" needs %2×%3, has %4×%5")
+                           .arg(text)
+                           .arg(need.width())
+                           .arg(need.height())
+                           .arg(w->contentsRect().width())
+                           .arg(w->contentsRect().height()));
+        }
+    }
+
+    void report(const QString& stopName, QWidget* w, const QString& what) {
+        QWidget* window = w->window();
+        std::printf("%s: %s/%s %s\n", qPrintable(stopName), qPrintable(window->objectName()),
+                    qPrintable(w->objectName()), qPrintable(what));
+        ++problems_;
+    }
+
+    App& app_;
+    QString folder_;
+    QTimer watch_;
+    QString pending_;
+    bool answering_ = false;
+    int count_ = 0;
+    int problems_ = 0;
+};
+
+// A copy of the installation to play in: its pictures and ending program as
+// they are, its Data/ fresh.
+bool makePlayground(const QString& from, const QString& to) {
+    QDir root(to);
+    if (!root.mkpath(QStringLiteral("Data"))) return false;
+    // The pictures are copied: the game reads none through a link.
+    const QDir pictures(QDir(from).absoluteFilePath(QStringLiteral("Kuvat")));
+    QDirIterator it(pictures.path(), QDir::Files, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString file = it.next();
+        const QString copy =
+            root.filePath(QStringLiteral("Kuvat/") + pictures.relativeFilePath(file));
+        QDir().mkpath(QFileInfo(copy).path());
+        if (!QFile::copy(file, copy)) return false;
+    }
+    for (const char* f : {"Topten.dat", "Topmilj.dat", "Top10v.dat", "Loppu", "Loppu.jpg"})
+        QFile::copy(QDir(from).filePath(QStringLiteral("Data/") + QLatin1String(f)),
+                    root.filePath(QStringLiteral("Data/") + QLatin1String(f)));
+    return true;
+}
+
+int runTour(const QString& installation, const QString& folder) {
+    QTemporaryDir playground;
+    if (!makePlayground(installation, playground.path())) {
+        std::printf("cannot copy the installation %s\n", qPrintable(installation));
+        return 2;
+    }
+    QDir().mkpath(folder);
+    GameRandom random(20260613);
+    App app(Installation(pathFromUtf8(ui::fromQ(playground.path()))), &random);
+    static_cast<GameApplication*>(QCoreApplication::instance())->setGame(&app.game());
+    Tour tour(app, folder);
+    const Windows& w = app.windows();
+
+    tour.stop(QStringLiteral("alku"), [&] { app.start(); });
+    auto* name = w.start->findChild<QLineEdit*>(QStringLiteral("Nimesi"));
+    name->setFocus();
+    name->selectAll();
+    QTest::keyClicks(name, QStringLiteral("Piippolan Vaari"));
+    tour.stop(QStringLiteral("alku-nimi"));
+    tour.stop(QStringLiteral("alku-lataus"), [&] { tour.click(w.start, "Command1"); });
+    if (!QTest::qWaitFor([&] { return w.main->isVisible(); }, 20000)) {
+        std::printf("the main window never opened\n");
+        return 2;
+    }
+    tour.stop(QStringLiteral("paaikkuna"));
+    tour.stop(QStringLiteral("paaikkuna-hiiri"),
+              [&] { QTest::mouseMove(w.main->findChild<QWidget*>(QStringLiteral("Command4"))); });
+    QTest::mouseMove(w.main, QPoint(2, w.main->height() - 2));
+
+    // Each screen of the main window, its panels and the messages they raise.
+    const auto screen = [&](const char* button, const QString& name) -> QWidget* {
+        tour.stop(name, [&] { tour.click(w.main, button); });
+        for (QWidget* top : QApplication::topLevelWidgets())
+            if (top->isVisible() && top != w.main && top->size() == w.main->size()) return top;
+        std::printf("%s: the screen did not open\n", qPrintable(name));
+        return nullptr;
+    };
+    // A farm with some of everything, so that every window has something to
+    // show: money first, then the buildings, animals and a loan bought through
+    // the windows as a player would.
+    app.game().state.cash = 2000000;
+    QWidget* buildings = screen("Command2", QStringLiteral("rakennukset"));
+    tour.stop(QStringLiteral("rakennukset-navetta"), [&] { tour.click(buildings, "Picture1"); });
+    for (const BuildingInfo& b : kBuildings) {
+        tour.click(buildings, std::string(b.box).c_str());
+        for (int times = 0; times < 14; ++times) {
+            tour.click(buildings, "Command2");
+            if (b.type == BuildingType::Once) break;
+        }
+    }
+    tour.stop(QStringLiteral("rakennukset-rakennettu"));
+    tour.stop(QStringLiteral("rakennukset-viesti"), [&] {
+        tour.click(buildings, "Picture4");
+        tour.click(buildings, "Command2");
+    });
+    tour.click(buildings, "Command1");
+
+    QWidget* animals = screen("Command1", QStringLiteral("elaimet"));
+    for (const char* image : {"Image1", "Image2", "Image3", "Image4", "Image5", "Image6"}) {
+        tour.click(animals, image);
+        for (int times = 0; times < 2; ++times) tour.click(animals, "Command4");
+    }
+    tour.stop(QStringLiteral("elaimet-lehma"), [&] { tour.click(animals, "Image1"); });
+    tour.stop(QStringLiteral("elaimet-viesti"), [&] {
+        tour.click(animals, "Image6");
+        tour.click(animals, "Command2");
+    });
+    tour.click(animals, "Command1");
+
+    QWidget* products = screen("Command3", QStringLiteral("tuotteet"));
+    tour.stop(QStringLiteral("tuotteet-kananmuna"), [&] { tour.click(products, "Picture1"); });
+    tour.stop(QStringLiteral("tuotteet-viesti"), [&] { tour.click(products, "Command3"); });
+    tour.stop(QStringLiteral("tuotteet-automaatti"), [&] { tour.click(products, "Command5"); });
+    tour.click(products, "Command4");
+    tour.click(products, "Command1");
+
+    QWidget* land = screen("Command5", QStringLiteral("pellot"));
+    tour.stop(QStringLiteral("pellot-viesti"), [&] {
+        for (int times = 0; times < 3; ++times) tour.click(land, "Command6");
+    });
+    tour.click(land, "Command1");
+
+    QWidget* bank = screen("Command6", QStringLiteral("pankki"));
+    const auto amount = [&](const char* figure) {
+        auto* box = bank->findChild<QLineEdit*>(QStringLiteral("Summa"));
+        box->selectAll();
+        QTest::keyClicks(box, QString::fromLatin1(figure));
+    };
+    tour.stop(QStringLiteral("pankki-laina"), [&] { tour.click(bank, "Command2"); });
+    tour.stop(QStringLiteral("pankki-laina-viesti"), [&] {
+        amount("9999999");
+        tour.click(bank, "Command8");
+    });
+    amount("15000");
+    tour.click(bank, "Command8");
+    tour.click(bank, "Command7");
+    tour.stop(QStringLiteral("pankki-lainattu"));
+    tour.stop(QStringLiteral("pankki-talletus"), [&] { tour.click(bank, "Command4"); });
+    tour.click(bank, "Command7");
+    tour.stop(QStringLiteral("pankki-kurssit"), [&] { tour.click(bank, "Command6"); });
+    tour.click(bank, "Command1");
+
+    // The stable opens once there is one.
+    if (QWidget* stable = screen("Hepotalli", QStringLiteral("hevostalli"))) {
+        tour.stop(QStringLiteral("hevostalli-hinnasto"), [&] { tour.click(stable, "Command3"); });
+        tour.click(stable, "Command1");
+    }
+
+    QWidget* workforce = screen("Command8", QStringLiteral("tyovoima"));
+    tour.stop(QStringLiteral("tyovoima-valinta"), [&] {
+        auto* list = workforce->findChild<QListWidget*>(QStringLiteral("Lista"));
+        list->setCurrentRow(0);
+    });
+    tour.stop(QStringLiteral("tyovoima-koneet"), [&] { tour.click(workforce, "Command4"); });
+    tour.click(workforce, "Command1");
+
+    QWidget* situation = screen("Command7", QStringLiteral("tilanne"));
+    tour.stop(QStringLiteral("tilanne-tallenna"), [&] { tour.click(situation, "Command1"); });
+    tour.stop(QStringLiteral("tilanne-tallennettu"), [&] {
+        auto* box = situation->findChild<QLineEdit*>(QStringLiteral("Kohde"));
+        box->selectAll();
+        QTest::keyClicks(box, QStringLiteral("Kierros"));
+        tour.click(situation, "Command5");
+    });
+    tour.click(situation, "Command2");
+    tour.click(situation, "Command3");
+
+    if (QWidget* statistics = screen("Stat", QStringLiteral("statistiikka")))
+        tour.click(statistics, "Command2");
+
+    tour.stop(QStringLiteral("lopeta"), [&] { tour.click(w.main, "Lopetus"); });
+
+    // A month of days brings the monthly report.
+    for (int day = 0; day < 40 && !w.report->isVisible(); ++day) {
+        tour.click(w.main, "Command4");
+        QTest::qWait(10);
+        if (QMessageBox* box = openBox()) box->button(QMessageBox::Ok)->click();
+        if (w.event->isVisible()) tour.stop(QStringLiteral("tapahtuma"));
+        if (w.event->isVisible()) tour.click(w.event, "Command1");
+    }
+    tour.stop(QStringLiteral("raportti"));
+    static_cast<GameApplication*>(QCoreApplication::instance())->setGame(nullptr);
+    return tour.problems() > 0 ? 1 : 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    QSize size(1920, 1080);
+    std::vector<char*> args;
+    for (int i = 0; i < argc; ++i) {
+        if (std::string_view(argv[i]) == "-screen" && i + 1 < argc) {
+            const QStringList wh = QString::fromUtf8(argv[++i]).split(QLatin1Char('x'));
+            if (wh.size() == 2) size = QSize(wh[0].toInt(), wh[1].toInt());
+        } else {
+            args.push_back(argv[i]);
+        }
+    }
+    if (args.size() != 3) {
+        std::fprintf(stderr, "usage: %s <installation> <folder> [-screen WxH]\n", argv[0]);
+        return 2;
+    }
+    // An offscreen screen of the size asked for, unless a display is given.
+    QTemporaryDir configDir;
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") ||
+        qgetenv("QT_QPA_PLATFORM") == "offscreen") {
+        const QString config = configDir.filePath(QStringLiteral("screens.json"));
+        QJsonObject screen{{"name", "Kuvaruutu"},
+                           {"x", 0},
+                           {"y", 0},
+                           {"width", size.width()},
+                           {"height", size.height()},
+                           {"logicalDpi", 96},
+                           {"logicalBaseDpi", 96},
+                           {"dpr", 1}};
+        QFile file(config);
+        if (!file.open(QIODevice::WriteOnly)) return 2;
+        file.write(QJsonDocument(QJsonObject{{"screens", QJsonArray{screen}}}).toJson());
+        file.close();
+        qputenv("QT_QPA_PLATFORM", ("offscreen:configfile=" + config).toUtf8());
+    }
+    int count = static_cast<int>(args.size());
+    GameApplication application(count, args.data());
+    return runTour(QString::fromLocal8Bit(args[1]), QString::fromLocal8Bit(args[2]));
+}
