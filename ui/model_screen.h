@@ -48,8 +48,9 @@ class PictureCache {
 };
 
 // Copies a model's controls into the widgets named after them under root,
-// without firing the widgets' own signals.
-void copyControls(const ScreenModel& model, QWidget& root, PictureCache& pictures);
+// without firing the widgets' own signals; their pictures too unless told not to.
+void copyControls(const ScreenModel& model, QWidget& root, PictureCache& pictures,
+                  bool withPictures = true);
 // Connects the widgets named after the model's controls to its handlers; each
 // handler is followed by `after` (the game copying every window again).
 void bindControls(ScreenModel& model, QWidget& root, std::function<void()> after);
