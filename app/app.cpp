@@ -1,6 +1,10 @@
 // The game as one piece.
 #include "app/app.h"
 
+#include <QEvent>
+#include <QTimer>
+#include <functional>
+
 #include "assets/animals_screen.h"
 #include "assets/buildings_screen.h"
 #include "assets/stable_screen.h"
@@ -36,6 +40,33 @@ T* keep(std::vector<std::unique_ptr<QWidget>>& owned, Args&&... args) {
     return raw;
 }
 
+// Runs `then` on the event loop's next turn after the first paint of a
+// window, and goes.
+class FirstPaint final : public QObject {
+  public:
+    FirstPaint(QWidget* window, std::function<void()> then)
+        : QObject(window), then_(std::move(then)) {
+        window->installEventFilter(this);
+    }
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Paint && !posted_) {
+            posted_ = true;
+            watched->removeEventFilter(this);
+            QTimer::singleShot(0, this, [this] {
+                then_();
+                deleteLater();
+            });
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+  private:
+    std::function<void()> then_;
+    bool posted_ = false;
+};
+
 }  // namespace
 
 App::App(const Installation& install, RandomSource* random)
@@ -46,6 +77,21 @@ App::App(const Installation& install, RandomSource* random)
       pictures_(install_) {
     // What a save stopped half-way by a crash or a kill left beside its file.
     removeUnfinishedWrites(install_.dataDir());
+    windows_.start = keep<StartScreen>(owned_, screens_.start, pictures_);
+    modelScreens_.push_back(windows_.start);
+    host_.setModels(screens_);
+    host_.setPictures(pictures_);
+    ModelScreen::afterHandler() = [this] { syncWindows(); };
+}
+
+const Windows& App::windows() {
+    makeWindows();
+    return windows_;
+}
+
+void App::makeWindows() {
+    if (windowsMade_) return;
+    windowsMade_ = true;
     ScreenSet& s = windows_.screens;
     s.buildings = keep<BuildingsScreen>(owned_, screens_.buildings, pictures_);
     s.animals = keep<AnimalsScreen>(owned_, screens_.animals, pictures_);
@@ -60,8 +106,6 @@ App::App(const Installation& install, RandomSource* random)
     windows_.event = keep<EventWindow>(owned_, screens_.event, pictures_);
     windows_.report = keep<ReportWindow>(owned_, screens_.report, pictures_);
     windows_.cashSign = keep<CashSignWindow>(owned_, screens_.cashSign, pictures_);
-    windows_.start = keep<StartScreen>(owned_, screens_.start, pictures_);
-    modelScreens_.push_back(windows_.start);
     modelScreens_.push_back(windows_.main);
     modelScreens_.push_back(windows_.event);
     // Every screen drawn from its model is copied again after each handler.
@@ -70,9 +114,6 @@ App::App(const Installation& install, RandomSource* random)
     // The top-ten window is no screen of the main window's: the story leads to it.
     modelScreens_.push_back(keep<ToptenScreen>(owned_, screens_.topten, pictures_));
     host_.setWindows(windows_);
-    host_.setModels(screens_);
-    host_.setPictures(pictures_);
-    ModelScreen::afterHandler() = [this] { syncWindows(); };
 
     // Closing a screen gives the focus back to the main window.
     for (Screen* screen : s.all())
@@ -88,6 +129,7 @@ App::App(const Installation& install, RandomSource* random)
 }
 
 void App::syncWindows() {
+    makeWindows();
     for (ModelScreen* s : modelScreens_) s->sync();
     windows_.report->sync();
     windows_.cashSign->sync();
@@ -106,7 +148,10 @@ App::~App() {
 
 void App::start() {
     screens_.start.open();
-    syncWindows();
+    windows_.start->sync();
+    // The rest waits for the start screen's first paint: the player reads it
+    // meanwhile.
+    new FirstPaint(windows_.start, [this] { makeWindows(); });
 }
 
 }  // namespace kontio

@@ -24,11 +24,15 @@ class App {
     GameScreens& screens() { return screens_; }
     // Copies every window's model into its widgets.
     void syncWindows();
-    const Windows& windows() const { return windows_; }
-    // Shows the start screen.
+    // Every window of the game; those not made yet are made now.
+    const Windows& windows();
+    // Shows the start screen. The other windows are made once it has been
+    // painted, while the player reads it, or as soon as anything needs them.
     void start();
 
   private:
+    void makeWindows();
+
     Installation install_;
     std::unique_ptr<RandomSource> ownRandom_;
     QtHost host_;
@@ -39,6 +43,7 @@ class App {
     std::vector<ModelScreen*> modelScreens_;
     std::vector<std::unique_ptr<QWidget>> owned_;
     bool placedCashSign_ = false;
+    bool windowsMade_ = false;
 };
 
 }  // namespace kontio
