@@ -16,6 +16,7 @@
 #include "land/land_screen.h"
 #include "sim/month_end.h"
 #include "state/codec.h"
+#include "state/new_game.h"
 #include "trade/products_screen.h"
 #include "ui/cash_sign.h"
 #include "ui/event_window.h"
@@ -74,7 +75,8 @@ App::App(const Installation& install, RandomSource* random)
       host_(install_, game_.state),
       game_(chooseRandom(random, ownRandom_), host_, install_),
       screens_(game_),
-      pictures_(install_) {
+      prefetch_(install_),
+      pictures_(install_, &prefetch_) {
     // What a save stopped half-way by a crash or a kill left beside its file.
     removeUnfinishedWrites(install_.dataDir());
     windows_.start = keep<StartScreen>(owned_, screens_.start, pictures_);
@@ -136,6 +138,8 @@ void App::syncWindows() {
     // The main window's first showing places the cash sign at its top right.
     if (!placedCashSign_ && windows_.main->isVisible()) {
         placedCashSign_ = true;
+        // A loader has run: what was decoded ahead and not taken goes.
+        prefetch_.drop();
         windows_.cashSign->placeAtTopRight(windows_.main->width());
     }
 }
@@ -149,9 +153,15 @@ App::~App() {
 void App::start() {
     screens_.start.open();
     windows_.start->sync();
-    // The rest waits for the start screen's first paint: the player reads it
-    // meanwhile.
-    new FirstPaint(windows_.start, [this] { makeWindows(); });
+    // The rest waits for the start screen's first paint. Then, while the player
+    // reads it, the pictures the loaders will load are decoded on a thread of
+    // their own, and the other windows are made.
+    new FirstPaint(windows_.start, [this] {
+        std::vector<std::string> ahead{std::string(StartModel::kLoadingBackground)};
+        for (const PictureLoad& p : kNewGamePictures) ahead.emplace_back(p.picture);
+        prefetch_.start(ahead);
+        makeWindows();
+    });
 }
 
 }  // namespace kontio

@@ -8,6 +8,7 @@
 #include "state/game.h"
 #include "state/random.h"
 #include "ui/model_screen.h"
+#include "ui/picture_prefetch.h"
 
 namespace kontio {
 
@@ -38,6 +39,7 @@ class App {
     QtHost host_;
     Game game_;
     GameScreens screens_;
+    PicturePrefetch prefetch_;
     PictureCache pictures_;
     Windows windows_;
     std::vector<ModelScreen*> modelScreens_;

@@ -52,7 +52,7 @@ QPixmap PictureCache::get(const std::string& gamePath) {
     const QString key = ui::toQ(gamePath).toLower();
     auto it = pictures_.find(key);
     if (it == pictures_.end())
-        it = pictures_.insert(key, ui::loadPixmap(install_, gamePath));
+        it = pictures_.insert(key, ui::loadPixmap(install_, gamePath, prefetch_));
     return it.value();
 }
 

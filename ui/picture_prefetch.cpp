@@ -1,0 +1,94 @@
+// The pictures decoded ahead.
+#include "ui/picture_prefetch.h"
+
+#include <QBuffer>
+#include <QByteArray>
+#include <QImageReader>
+
+#include "state/picture_file.h"
+
+namespace kontio {
+
+QImage decodePicture(const std::string& bytes) {
+    QByteArray data = QByteArray::fromRawData(bytes.data(), static_cast<qsizetype>(bytes.size()));
+    QBuffer buffer(&data);
+    QImageReader reader(&buffer, "jpeg");
+    reader.setAutoTransform(true);
+    return reader.read();
+}
+
+PicturePrefetch::~PicturePrefetch() {
+    drop();
+}
+
+void PicturePrefetch::start(const std::vector<std::string>& gamePaths) {
+    std::vector<std::filesystem::path> files;
+    {
+        const std::lock_guard lock(mutex_);
+        if (started_ || stopping_) return;
+        started_ = true;
+        for (const std::string& p : gamePaths) {
+            const std::filesystem::path file = install_.resolve(p);
+            if (entries_.emplace(file, Entry{}).second) files.push_back(file);
+        }
+    }
+    thread_ = std::thread([this, files = std::move(files)] { run(files); });
+}
+
+void PicturePrefetch::run(std::vector<std::filesystem::path> files) {
+    for (const std::filesystem::path& file : files) {
+        {
+            const std::lock_guard lock(mutex_);
+            if (stopping_) return;
+            const auto it = entries_.find(file);
+            // Taken by the loader before the thread came to it.
+            if (it == entries_.end() || it->second.state != State::Waiting) continue;
+            it->second.state = State::Decoding;
+        }
+        PictureFile read = readPictureFile(file);
+        QImage image;
+        if (read.result == PictureResult::Loaded) image = decodePicture(read.bytes);
+        {
+            const std::lock_guard lock(mutex_);
+            Entry& e = entries_[file];
+            e.state = State::Done;
+            e.read = read.result == PictureResult::Loaded;
+            e.bytes = std::move(read.bytes);
+            e.image = std::move(image);
+        }
+        decoded_.notify_all();
+    }
+}
+
+std::optional<QImage> PicturePrefetch::take(const std::filesystem::path& file,
+                                            const std::string& bytes) {
+    std::unique_lock lock(mutex_);
+    const auto it = entries_.find(file);
+    if (it == entries_.end()) return std::nullopt;
+    if (it->second.state == State::Waiting) {
+        // The loader is ahead of the thread: it decodes this one itself.
+        entries_.erase(it);
+        return std::nullopt;
+    }
+    decoded_.wait(lock, [&] { return it->second.state == State::Done; });
+    std::optional<QImage> image;
+    if (it->second.read && it->second.bytes == bytes) image = std::move(it->second.image);
+    entries_.erase(it);
+    return image;
+}
+
+void PicturePrefetch::finish() {
+    if (thread_.joinable()) thread_.join();
+}
+
+void PicturePrefetch::drop() {
+    {
+        const std::lock_guard lock(mutex_);
+        stopping_ = true;
+    }
+    if (thread_.joinable()) thread_.join();
+    const std::lock_guard lock(mutex_);
+    entries_.clear();
+}
+
+}  // namespace kontio
