@@ -12,7 +12,8 @@
 //   done
 // or "failed <why>" and a nonzero exit.
 //
-//   kontio_start_probe <installation folder> <data folder> <presses>
+//   kontio_start_probe <installation folder> <data folder> <presses> <thinking ms>
+// The player reads the start screen for <thinking ms> before typing a name.
 #include <QApplication>
 #include <QDialog>
 #include <QGuiApplication>
@@ -79,7 +80,8 @@ void typeInto(QLineEdit* box, const QString& text) {
 
 class Probe final : public QObject {
   public:
-    Probe(App& app, int presses) : QObject(qApp), app_(app), watch_(*qApp), presses_(presses) {
+    Probe(App& app, int presses, int thinkingMs)
+        : QObject(qApp), app_(app), watch_(*qApp), presses_(presses) {
         qApp->installEventFilter(this);
         watchdog_.setSingleShot(true);
         watchdog_.setInterval(kPaintWaitMs);
@@ -89,14 +91,14 @@ class Probe final : public QObject {
         report("screen %s %dx%d", qPrintable(QGuiApplication::platformName()),
                screen ? screen->size().width() : 0, screen ? screen->size().height() : 0);
         StartScreen* start = app_.windows().start;
-        await(start, [this, start](long long at) {
+        await(start, [this, start, thinkingMs](long long at) {
             const auto* field = child<PicturePanel>(start, "ikkuna");
             const auto* button = child<PictureButton>(start, "Command1");
             const bool pictures =
                 field && !field->picture().isNull() && button && !button->picture().isNull();
             report("start-painted %lld %d", at, pictures ? 1 : 0);
             // The player reads the screen a while before starting.
-            QTimer::singleShot(200, this, [this] { newGame(); });
+            QTimer::singleShot(thinkingMs, this, [this] { newGame(); });
         });
     }
 
@@ -199,15 +201,18 @@ class Probe final : public QObject {
 
 int main(int argc, char** argv) {
     const long long entered = kontio::probe::nowNs();
-    if (argc != 4) {
-        std::fputs("usage: kontio_start_probe <installation folder> <data folder> <presses>\n",
-                   stderr);
+    if (argc != 5) {
+        std::fputs(
+            "usage: kontio_start_probe <installation folder> <data folder> <presses>"
+            " <thinking ms>\n",
+            stderr);
         return 2;
     }
     kontio::probe::report("main %lld", entered);
     const kontio::Installation install(kontio::pathFromUtf8(argv[1]),
                                        kontio::pathFromUtf8(argv[2]));
     const int presses = std::atoi(argv[3]);
+    const int thinkingMs = std::atoi(argv[4]);
     if (!kontio::prepareDataFolder(install)) {
         kontio::probe::report("failed the data folder could not be made");
         return 3;
@@ -217,5 +222,5 @@ int main(int argc, char** argv) {
     int qtArgc = 1;
     return kontio::runGame(qtArgc, argv, install, {KONTIO_VERSION, KONTIO_APP_ID, KONTIO_ICON_NAME},
                            &random,
-                           [presses](kontio::App& app) { new kontio::Probe(app, presses); });
+                           [=](kontio::App& app) { new kontio::Probe(app, presses, thinkingMs); });
 }

@@ -14,7 +14,10 @@
 //   cmake --preset bench && cmake --build --preset bench
 //   xvfb-run -a -s "-screen 0 1920x1080x24" build/bench/bench/kontio_startbench
 //   QT_QPA_PLATFORM=offscreen build/bench/bench/kontio_startbench
-// Options: --runs N (7), --presses N (30 presses of "Seuraava päivä" a run).
+// Options: --runs N (7 runs), --presses N (30 presses of "Seuraava päivä" a
+// run), --thinking-ms N (the player reads the start screen 1000 ms before
+// typing a name and starting; the game decodes the loader's pictures ahead
+// meanwhile, so 0 gives the impatient player's figure).
 #include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
@@ -181,16 +184,17 @@ double percentile(std::vector<double> v, double p) {
 struct Options {
     int runs = 7;
     int presses = 30;
+    int thinkingMs = 1000;
 };
 
 std::optional<Options> parse(int argc, char** argv) {
     Options o;
     for (int i = 1; i < argc; ++i) {
         const std::string_view a = argv[i];
-        if ((a == "--runs" || a == "--presses") && i + 1 < argc) {
+        if ((a == "--runs" || a == "--presses" || a == "--thinking-ms") && i + 1 < argc) {
             const int n = std::atoi(argv[++i]);
-            if (n < 1) return std::nullopt;
-            (a == "--runs" ? o.runs : o.presses) = n;
+            if (n < (a == "--thinking-ms" ? 0 : 1)) return std::nullopt;
+            (a == "--runs" ? o.runs : a == "--presses" ? o.presses : o.thinkingMs) = n;
         } else {
             return std::nullopt;
         }
@@ -244,7 +248,7 @@ bool runOnce(const fs::path& work, int run, const Options& o, bool bareFirst, Fi
         } else {
             const fs::path data = freshDataFolder(work, run);
             game = runProbe({KONTIO_START_PROBE, KONTIO_BENCH_INSTALL_DIR, data.string(),
-                             std::to_string(o.presses)},
+                             std::to_string(o.presses), std::to_string(o.thinkingMs)},
                             work / "game.err");
             fs::remove_all(data);
         }
@@ -303,7 +307,7 @@ const char* aim(bool met) {
 int main(int argc, char** argv) {
     const auto options = parse(argc, argv);
     if (!options) {
-        std::fputs("usage: kontio_startbench [--runs N] [--presses N]\n", stderr);
+        std::fputs("usage: kontio_startbench [--runs N] [--presses N] [--thinking-ms N]\n", stderr);
         return 2;
     }
     char pattern[] = "/tmp/kontio-startbench-XXXXXX";
@@ -319,8 +323,10 @@ int main(int argc, char** argv) {
     }
     const std::string display = chooseDisplay(work);
     std::printf(
-        "Kontio start-up: %d runs on %s, %s build, %d presses of \"Seuraava päivä\" a run\n",
-        options->runs, display.c_str(), KONTIO_BENCH_BUILD_TYPE, options->presses);
+        "Kontio start-up: %d runs on %s, %s build; the player reads the start screen for %d ms,"
+        " then presses \"Seuraava päivä\" %d times\n",
+        options->runs, display.c_str(), KONTIO_BENCH_BUILD_TYPE, options->thinkingMs,
+        options->presses);
 
     // The first run of each only brings the files into the caches.
     bool ok = runOnce(work, 0, *options, false, nullptr);
