@@ -27,6 +27,8 @@ class App {
     void syncWindows();
     // Every window of the game; those not made yet are made now.
     const Windows& windows();
+    // The start screen, made with the game.
+    StartScreen* startScreen() const { return windows_.start; }
     // Shows the start screen. The other windows are made once it has been
     // painted, while the player reads it, or as soon as anything needs them.
     void start();

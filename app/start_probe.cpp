@@ -90,7 +90,8 @@ class Probe final : public QObject {
         const QScreen* screen = QGuiApplication::primaryScreen();
         report("screen %s %dx%d", qPrintable(QGuiApplication::platformName()),
                screen ? screen->size().width() : 0, screen ? screen->size().height() : 0);
-        StartScreen* start = app_.windows().start;
+        // Only the start screen: the other windows are the game's to make when it will.
+        StartScreen* start = app_.startScreen();
         await(start, [this, start, thinkingMs](long long at) {
             const auto* field = child<PicturePanel>(start, "ikkuna");
             const auto* button = child<PictureButton>(start, "Command1");
@@ -132,7 +133,7 @@ class Probe final : public QObject {
     }
 
     void newGame() {
-        StartScreen* start = app_.windows().start;
+        StartScreen* start = app_.startScreen();
         auto* name = child<QLineEdit>(start, "Nimesi");
         auto* command = child<QPushButton>(start, "Command1");
         if (!name || !command) return fail("the start screen has no Nimesi or Command1");
