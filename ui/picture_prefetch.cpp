@@ -45,9 +45,16 @@ void PicturePrefetch::run(std::vector<std::filesystem::path> files) {
             if (it == entries_.end() || it->second.state != State::Waiting) continue;
             it->second.state = State::Decoding;
         }
-        PictureFile read = readPictureFile(file);
+        PictureFile read;
         QImage image;
-        if (read.result == PictureResult::Loaded) image = decodePicture(read.bytes);
+        try {
+            read = readPictureFile(file);
+            if (read.result == PictureResult::Loaded) image = decodePicture(read.bytes);
+        } catch (...) {
+            // Out of memory, say: the loader decodes this one itself.
+            read = PictureFile{};
+            image = QImage();
+        }
         {
             const std::lock_guard lock(mutex_);
             Entry& e = entries_[file];
