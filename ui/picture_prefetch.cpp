@@ -22,29 +22,29 @@ PicturePrefetch::~PicturePrefetch() {
 }
 
 void PicturePrefetch::start(const std::vector<std::string>& gamePaths) {
-    std::vector<std::filesystem::path> files;
     {
         const std::lock_guard lock(mutex_);
         if (started_ || stopping_) return;
         started_ = true;
         for (const std::string& p : gamePaths) {
             const std::filesystem::path file = install_.resolve(p);
-            if (entries_.emplace(file, Entry{}).second) files.push_back(file);
+            if (entries_.emplace(file, Entry{}).second) order_.push_back(file);
         }
     }
-    thread_ = std::thread([this, files = std::move(files)] { run(files); });
+    thread_ = std::thread([this] {
+        std::unique_lock lock(mutex_);
+        while (!stopping_ && decodeNext(lock)) {
+        }
+    });
 }
 
-void PicturePrefetch::run(std::vector<std::filesystem::path> files) {
-    for (const std::filesystem::path& file : files) {
-        {
-            const std::lock_guard lock(mutex_);
-            if (stopping_) return;
-            const auto it = entries_.find(file);
-            // Taken by the loader before the thread came to it.
-            if (it == entries_.end() || it->second.state != State::Waiting) continue;
-            it->second.state = State::Decoding;
-        }
+bool PicturePrefetch::decodeNext(std::unique_lock<std::mutex>& lock) {
+    for (const std::filesystem::path& file : order_) {
+        const auto it = entries_.find(file);
+        // Taken already, or decoded or being decoded.
+        if (it == entries_.end() || it->second.state != State::Waiting) continue;
+        it->second.state = State::Decoding;
+        lock.unlock();
         PictureFile read;
         QImage image;
         try {
@@ -55,16 +55,16 @@ void PicturePrefetch::run(std::vector<std::filesystem::path> files) {
             read = PictureFile{};
             image = QImage();
         }
-        {
-            const std::lock_guard lock(mutex_);
-            Entry& e = entries_[file];
-            e.state = State::Done;
-            e.read = read.result == PictureResult::Loaded;
-            e.bytes = std::move(read.bytes);
-            e.image = std::move(image);
-        }
+        lock.lock();
+        Entry& e = entries_[file];
+        e.state = State::Done;
+        e.read = read.result == PictureResult::Loaded;
+        e.bytes = std::move(read.bytes);
+        e.image = std::move(image);
         decoded_.notify_all();
+        return true;
     }
+    return false;
 }
 
 std::optional<QImage> PicturePrefetch::take(const std::filesystem::path& file,
@@ -77,7 +77,11 @@ std::optional<QImage> PicturePrefetch::take(const std::filesystem::path& file,
         entries_.erase(it);
         return std::nullopt;
     }
-    decoded_.wait(lock, [&] { return it->second.state == State::Done; });
+    // While the thread decodes this one, the caller decodes the next one
+    // waiting: the loader will want it next.
+    while (it->second.state != State::Done)
+        if (stopping_ || !decodeNext(lock))
+            decoded_.wait(lock, [&] { return it->second.state == State::Done; });
     std::optional<QImage> image;
     if (it->second.read && it->second.bytes == bytes) image = std::move(it->second.image);
     entries_.erase(it);
@@ -96,6 +100,7 @@ void PicturePrefetch::drop() {
     if (thread_.joinable()) thread_.join();
     const std::lock_guard lock(mutex_);
     entries_.clear();
+    order_.clear();
 }
 
 }  // namespace kontio

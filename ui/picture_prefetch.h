@@ -47,12 +47,15 @@ class PicturePrefetch {
         QImage image;
         bool read = false;
     };
-    void run(std::vector<std::filesystem::path> files);
+    // Decodes the first picture no one has taken or begun, the lock let go
+    // meanwhile; false when there is none.
+    bool decodeNext(std::unique_lock<std::mutex>& lock);
 
     const Installation& install_;
     std::mutex mutex_;
     std::condition_variable decoded_;
     std::map<std::filesystem::path, Entry> entries_;
+    std::vector<std::filesystem::path> order_;
     bool started_ = false;
     bool stopping_ = false;
     std::thread thread_;
