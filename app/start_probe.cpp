@@ -53,7 +53,8 @@ T* child(QWidget* parent, const char* name) {
     return parent->findChild<T*>(QString::fromUtf8(name));
 }
 
-// A left click in the middle of a widget, as the window system hands it on.
+// A left click in the middle of a widget: the press and the release the
+// application would hand it.
 void click(QWidget* w) {
     const QPointF at(w->width() / 2.0, w->height() / 2.0);
     const QPointF global = w->mapToGlobal(at);
