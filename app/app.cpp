@@ -1,6 +1,10 @@
 // The game as one piece.
 #include "app/app.h"
 
+#include <QEvent>
+#include <QTimer>
+#include <functional>
+
 #include "assets/animals_screen.h"
 #include "assets/buildings_screen.h"
 #include "assets/stable_screen.h"
@@ -12,6 +16,7 @@
 #include "land/land_screen.h"
 #include "sim/month_end.h"
 #include "state/codec.h"
+#include "state/new_game.h"
 #include "trade/products_screen.h"
 #include "ui/cash_sign.h"
 #include "ui/event_window.h"
@@ -36,6 +41,33 @@ T* keep(std::vector<std::unique_ptr<QWidget>>& owned, Args&&... args) {
     return raw;
 }
 
+// Runs `then` on the event loop's next turn after the first paint of a
+// window, and goes.
+class FirstPaint final : public QObject {
+  public:
+    FirstPaint(QWidget* window, std::function<void()> then)
+        : QObject(window), then_(std::move(then)) {
+        window->installEventFilter(this);
+    }
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Paint && !posted_) {
+            posted_ = true;
+            watched->removeEventFilter(this);
+            QTimer::singleShot(0, this, [this] {
+                then_();
+                deleteLater();
+            });
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+  private:
+    std::function<void()> then_;
+    bool posted_ = false;
+};
+
 }  // namespace
 
 App::App(const Installation& install, RandomSource* random)
@@ -43,9 +75,25 @@ App::App(const Installation& install, RandomSource* random)
       host_(install_, game_.state),
       game_(chooseRandom(random, ownRandom_), host_, install_),
       screens_(game_),
-      pictures_(install_) {
+      prefetch_(install_),
+      pictures_(install_, &prefetch_) {
     // What a save stopped half-way by a crash or a kill left beside its file.
     removeUnfinishedWrites(install_.dataDir());
+    windows_.start = keep<StartScreen>(owned_, screens_.start, pictures_);
+    modelScreens_.push_back(windows_.start);
+    host_.setModels(screens_);
+    host_.setPictures(pictures_);
+    ModelScreen::afterHandler() = [this] { syncWindows(); };
+}
+
+const Windows& App::windows() {
+    makeWindows();
+    return windows_;
+}
+
+void App::makeWindows() {
+    if (windowsMade_) return;
+    windowsMade_ = true;
     ScreenSet& s = windows_.screens;
     s.buildings = keep<BuildingsScreen>(owned_, screens_.buildings, pictures_);
     s.animals = keep<AnimalsScreen>(owned_, screens_.animals, pictures_);
@@ -60,8 +108,6 @@ App::App(const Installation& install, RandomSource* random)
     windows_.event = keep<EventWindow>(owned_, screens_.event, pictures_);
     windows_.report = keep<ReportWindow>(owned_, screens_.report, pictures_);
     windows_.cashSign = keep<CashSignWindow>(owned_, screens_.cashSign, pictures_);
-    windows_.start = keep<StartScreen>(owned_, screens_.start, pictures_);
-    modelScreens_.push_back(windows_.start);
     modelScreens_.push_back(windows_.main);
     modelScreens_.push_back(windows_.event);
     // Every screen drawn from its model is copied again after each handler.
@@ -70,9 +116,6 @@ App::App(const Installation& install, RandomSource* random)
     // The top-ten window is no screen of the main window's: the story leads to it.
     modelScreens_.push_back(keep<ToptenScreen>(owned_, screens_.topten, pictures_));
     host_.setWindows(windows_);
-    host_.setModels(screens_);
-    host_.setPictures(pictures_);
-    ModelScreen::afterHandler() = [this] { syncWindows(); };
 
     // Closing a screen gives the focus back to the main window.
     for (Screen* screen : s.all())
@@ -88,6 +131,7 @@ App::App(const Installation& install, RandomSource* random)
 }
 
 void App::syncWindows() {
+    makeWindows();
     for (ModelScreen* s : modelScreens_) s->sync();
     windows_.report->sync();
     windows_.cashSign->sync();
@@ -96,6 +140,8 @@ void App::syncWindows() {
     // it is shown, or a smaller screen) is put back there.
     const QRect main = windows_.main->geometry();
     if (windows_.main->isVisible() && (!placedCashSign_ || windows_.cashSign->reachesPast(main))) {
+        // A loader has run: what was decoded ahead and not taken goes.
+        if (!placedCashSign_) prefetch_.drop();
         placedCashSign_ = true;
         windows_.cashSign->placeAtTopRight(main);
     }
@@ -109,7 +155,16 @@ App::~App() {
 
 void App::start() {
     screens_.start.open();
-    syncWindows();
+    windows_.start->sync();
+    // The rest waits for the start screen's first paint. Then, while the player
+    // reads it, the pictures the loaders will load are decoded on a thread of
+    // their own, and the other windows are made.
+    new FirstPaint(windows_.start, [this] {
+        std::vector<std::string> ahead{std::string(StartModel::kLoadingBackground)};
+        for (const PictureLoad& p : kNewGamePictures) ahead.emplace_back(p.picture);
+        prefetch_.start(ahead);
+        makeWindows();
+    });
 }
 
 }  // namespace kontio

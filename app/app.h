@@ -8,6 +8,7 @@
 #include "state/game.h"
 #include "state/random.h"
 #include "ui/model_screen.h"
+#include "ui/picture_prefetch.h"
 
 namespace kontio {
 
@@ -24,21 +25,29 @@ class App {
     GameScreens& screens() { return screens_; }
     // Copies every window's model into its widgets.
     void syncWindows();
-    const Windows& windows() const { return windows_; }
-    // Shows the start screen.
+    // Every window of the game; those not made yet are made now.
+    const Windows& windows();
+    // The start screen, made with the game.
+    StartScreen* startScreen() const { return windows_.start; }
+    // Shows the start screen. The other windows are made once it has been
+    // painted, while the player reads it, or as soon as anything needs them.
     void start();
 
   private:
+    void makeWindows();
+
     Installation install_;
     std::unique_ptr<RandomSource> ownRandom_;
     QtHost host_;
     Game game_;
     GameScreens screens_;
+    PicturePrefetch prefetch_;
     PictureCache pictures_;
     Windows windows_;
     std::vector<ModelScreen*> modelScreens_;
     std::vector<std::unique_ptr<QWidget>> owned_;
     bool placedCashSign_ = false;
+    bool windowsMade_ = false;
 };
 
 }  // namespace kontio

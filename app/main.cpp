@@ -1,21 +1,14 @@
 // Kontio: starts the game on its start screen.
-#include <QDir>
-#include <QIcon>
-#include <QLibraryInfo>
-#include <QLocale>
-#include <QTranslator>
 #include <cstdio>
 #include <filesystem>
 #include <string_view>
 #include <system_error>
 #include <vector>
 
-#include "app/app.h"
 #include "app/command_line.h"
-#include "app/game_application.h"
+#include "app/game_main.h"
 #include "app/install_layout.h"
 #include "state/installation.h"
-#include "ui/ui_support.h"
 
 namespace {
 
@@ -48,20 +41,5 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "kontio: the data folder %s could not be made\n",
                      kontio::utf8Of(install.dataDir()).c_str());
 
-    kontio::GameApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("Kontio"));
-    QApplication::setApplicationVersion(QStringLiteral(KONTIO_VERSION));
-    QGuiApplication::setDesktopFileName(QStringLiteral(KONTIO_APP_ID));
-    QApplication::setWindowIcon(QIcon::fromTheme(QStringLiteral(KONTIO_ICON_NAME)));
-
-    // Qt's own dialogs speak Finnish too.
-    QTranslator qtFinnish;
-    if (qtFinnish.load(QLocale(QLocale::Finnish), QStringLiteral("qtbase"), QStringLiteral("_"),
-                       QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-        QApplication::installTranslator(&qtFinnish);
-
-    kontio::App game(install);
-    app.setGame(&game.game());
-    game.start();
-    return QApplication::exec();
+    return kontio::runGame(argc, argv, install, {KONTIO_VERSION, KONTIO_APP_ID, KONTIO_ICON_NAME});
 }

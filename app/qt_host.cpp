@@ -124,7 +124,8 @@ void QtHost::hideReport() {
 
 PictureResult QtHost::loadPicture(std::string_view slot, std::string_view picture) {
     QPixmap pixmap;
-    const PictureResult result = ui::loadPicture(install_, picture, pixmap);
+    const PictureResult result =
+        ui::loadPicture(install_, picture, pixmap, pictures_ ? pictures_->prefetch() : nullptr);
     if (result != PictureResult::Loaded) return result;
     if (models_) models_->all.setPicture(slot, picture);
     if (pictures_) pictures_->put(picture, pixmap);

@@ -10,6 +10,7 @@
 #include <string_view>
 #include <vector>
 
+#include "app/large_farm.h"
 #include "headless/session.h"
 #include "sim/day_advance.h"
 #include "sim/month_end.h"
@@ -79,37 +80,10 @@ void startNewGame(Game& game) {
     runNewGameLoader(game, view, "Testi", modes::Vapaa);
 }
 
-// Every building built, ten of each kind of help on overtime, a thousand
-// animals, room and stock to spare, and some field and forest.
+// The large farm of every benchmark: see enlargeFarm().
 void makeLargeFarm(Game& game) {
     startNewGame(game);
-    GameState& s = game.state;
-    s.cash = 5000000;
-    Buildings& b = s.buildings;
-    for (U8* built : {&b.sawmill, &b.greenhouse, &b.dairy, &b.mill, &b.sewingShop, &b.bakery,
-                      &b.slaughterhouse, &b.feedPlant, &b.stable})
-        *built = 1;
-    for (const WorkerInfo& w : kWorkers) {
-        s.workerCount[w.type] = 10;
-        s.overtime[w.type] = kTrue;
-    }
-    s.animals.cows = 250;
-    s.animals.pigs = 200;
-    s.animals.sheep = 200;
-    s.animals.hens = 250;
-    s.animals.foxes = 50;
-    s.animals.horses = 50;
-    s.barnCapacity = 3000;
-    // Barn, silo and storage together stay within the 16 bits of the
-    // buildings' history point.
-    s.siloCapacity = 14000;
-    s.storageCapacity = 15000;
-    for (const ProductInfo& p : kProducts) s.stock[p.product] = 1000;
-    s.stock[Product::Rehu] = 10000;
-    s.stock[Product::Turkki] = 50;
-    s.fieldHectares = 200;
-    s.forestHectares = 200;
-    s.wastelandHectares = 20;
+    enlargeFarm(game.state);
 }
 
 // Presses day after day from one farm; every 30 presses (one month end each)

@@ -31,7 +31,7 @@ std::string StartModel::chosenMode() const {
 }
 
 void StartModel::startNewGame() {
-    background = "\\Kuvat\\mökki.jpg";
+    background = std::string(kLoadingBackground);
     ikkuna.visible = false;
     Lataus.visible = true;
     step_ = kNewGameStep;

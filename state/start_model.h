@@ -19,6 +19,8 @@ class StartModel final : public ScreenModel, private LoaderView {
     static constexpr int kBarAtRest = 50;
     static constexpr int kNewGameStep = 190;
     static constexpr int kContinueStep = 175;
+    // The screen's background while the new-game loader works.
+    static constexpr std::string_view kLoadingBackground = "\\Kuvat\\mökki.jpg";
 
     // The entry panel over its field picture.
     Control& ikkuna = picture("ikkuna");

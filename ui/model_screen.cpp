@@ -52,7 +52,8 @@ QPixmap PictureCache::get(const std::string& gamePath) {
     if (gamePath.empty()) return {};
     const QString key = ui::toQ(gamePath).toLower();
     auto it = pictures_.find(key);
-    if (it == pictures_.end()) it = pictures_.insert(key, ui::loadPixmap(install_, gamePath));
+    if (it == pictures_.end())
+        it = pictures_.insert(key, ui::loadPixmap(install_, gamePath, prefetch_));
     return it.value();
 }
 
@@ -62,7 +63,7 @@ void PictureCache::put(std::string_view gamePath, const QPixmap& picture) {
 
 namespace {
 
-void copyControl(const Control& c, QWidget* w, PictureCache& pictures) {
+void copyControl(const Control& c, QWidget* w, PictureCache& pictures, bool withPictures) {
     const QSignalBlocker block(w);
     if (w->isVisibleTo(w->parentWidget()) != c.visible) w->setVisible(c.visible);
     if (w->isEnabled() != c.enabled) w->setEnabled(c.enabled);
@@ -76,7 +77,7 @@ void copyControl(const Control& c, QWidget* w, PictureCache& pictures) {
 
     if (auto* b = qobject_cast<PictureButton*>(w)) {
         if (b->text() != text) b->setText(text);
-        if (!c.picture.empty()) b->setPicture(pictures.get(c.picture));
+        if (withPictures && !c.picture.empty()) b->setPicture(pictures.get(c.picture));
         if (c.captionSize > 0 && b->captionSize() != c.captionSize)
             b->setCaptionSize(c.captionSize);
     } else if (auto* b = qobject_cast<QPushButton*>(w)) {
@@ -108,9 +109,10 @@ void copyControl(const Control& c, QWidget* w, PictureCache& pictures) {
         }
         if (list->currentRow() != c.selected) list->setCurrentRow(c.selected);
     } else if (auto* panel = qobject_cast<PicturePanel*>(w)) {
-        panel->setPicture(pictures.get(c.picture));
+        if (withPictures) panel->setPicture(pictures.get(c.picture));
     } else if (auto* label = qobject_cast<QLabel*>(w)) {
         if (c.kind == ControlKind::Picture) {
+            if (!withPictures) return;
             const QPixmap pixmap = pictures.get(c.picture);
             if (label->pixmap().cacheKey() != pixmap.cacheKey()) label->setPixmap(pixmap);
         } else if (label->text() != text) {
@@ -187,10 +189,11 @@ class ControlValidator final : public QValidator {
 
 }  // namespace
 
-void copyControls(const ScreenModel& model, QWidget& root, PictureCache& pictures) {
+void copyControls(const ScreenModel& model, QWidget& root, PictureCache& pictures,
+                  bool withPictures) {
     for (const Control& c : model.controls()) {
         QWidget* w = root.findChild<QWidget*>(ui::toQ(c.name));
-        if (w) copyControl(c, w, pictures);
+        if (w) copyControl(c, w, pictures, withPictures);
     }
 }
 
@@ -293,11 +296,14 @@ void ModelScreen::bind() {
 }
 
 void ModelScreen::sync() {
-    if (model_.background != shownBackground_) {
+    // Every window is made at the start, and most open much later if at all:
+    // a window off the screen gets its pictures as it opens, not before.
+    const bool shown = model_.visible || isVisible();
+    if (shown && model_.background != shownBackground_) {
         shownBackground_ = model_.background;
         setPicture("", pictures_.get(model_.background));
     }
-    copyControls(model_, *this, pictures_);
+    copyControls(model_, *this, pictures_, shown);
     if (isEnabled() != model_.enabled) setEnabled(model_.enabled);
     if (model_.visible && !isVisible()) {
         Screen::open();

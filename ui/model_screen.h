@@ -14,6 +14,8 @@
 
 namespace kontio {
 
+class PicturePrefetch;
+
 // A panel or image that shows a picture: stretched to its size, or covering it.
 class PicturePanel : public QWidget {
     Q_OBJECT
@@ -37,19 +39,24 @@ class PicturePanel : public QWidget {
 // Pictures of the installation by the game's names, each read once.
 class PictureCache {
   public:
-    explicit PictureCache(const Installation& install) : install_(install) {}
+    explicit PictureCache(const Installation& install, PicturePrefetch* prefetch = nullptr)
+        : install_(install), prefetch_(prefetch) {}
     QPixmap get(const std::string& gamePath);
     // A picture already read, kept under its game name.
     void put(std::string_view gamePath, const QPixmap& picture);
+    // The pictures decoded ahead, if any.
+    PicturePrefetch* prefetch() const { return prefetch_; }
 
   private:
     const Installation& install_;
+    PicturePrefetch* prefetch_;
     QHash<QString, QPixmap> pictures_;
 };
 
 // Copies a model's controls into the widgets named after them under root,
-// without firing the widgets' own signals.
-void copyControls(const ScreenModel& model, QWidget& root, PictureCache& pictures);
+// without firing the widgets' own signals; their pictures too unless told not to.
+void copyControls(const ScreenModel& model, QWidget& root, PictureCache& pictures,
+                  bool withPictures = true);
 // Connects the widgets named after the model's controls to its handlers; each
 // handler is followed by `after` (the game copying every window again).
 void bindControls(ScreenModel& model, QWidget& root, std::function<void()> after);

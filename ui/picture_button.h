@@ -11,6 +11,7 @@ class PictureButton final : public QPushButton {
   public:
     explicit PictureButton(const QString& caption, QWidget* parent = nullptr);
     void setPicture(const QPixmap& picture);
+    const QPixmap& picture() const { return picture_; }
 
     // The caption's size in the game's points (12 normally, 14 under the mouse).
     double captionSize() const { return captionSize_; }

@@ -2,38 +2,37 @@
 #include "ui/ui_support.h"
 
 #include <QApplication>
-#include <QBuffer>
-#include <QByteArray>
 #include <QGuiApplication>
-#include <QImageReader>
 #include <QLabel>
 #include <QPushButton>
 #include <QScreen>
 #include <QWidget>
 #include <algorithm>
+#include <optional>
 
 #include "state/picture_file.h"
 #include "ui/picture_button.h"
+#include "ui/picture_prefetch.h"
 
 namespace kontio::ui {
 
-PictureResult loadPicture(const Installation& install, std::string_view gamePath, QPixmap& out) {
-    PictureFile file = readPictureFile(install.resolve(gamePath));
+PictureResult loadPicture(const Installation& install, std::string_view gamePath, QPixmap& out,
+                          PicturePrefetch* prefetch) {
+    const std::filesystem::path path = install.resolve(gamePath);
+    PictureFile file = readPictureFile(path);
     if (file.result != PictureResult::Loaded) return file.result;
-    QByteArray bytes =
-        QByteArray::fromRawData(file.bytes.data(), static_cast<qsizetype>(file.bytes.size()));
-    QBuffer buffer(&bytes);
-    QImageReader reader(&buffer, "jpeg");
-    reader.setAutoTransform(true);
-    const QImage image = reader.read();
+    std::optional<QImage> ahead;
+    if (prefetch) ahead = prefetch->take(path, file.bytes);
+    QImage image = ahead ? std::move(*ahead) : decodePicture(file.bytes);
     if (image.isNull()) return PictureResult::Damaged;
-    out = QPixmap::fromImage(image);
+    out = QPixmap::fromImage(std::move(image));
     return PictureResult::Loaded;
 }
 
-QPixmap loadPixmap(const Installation& install, std::string_view gamePath) {
+QPixmap loadPixmap(const Installation& install, std::string_view gamePath,
+                   PicturePrefetch* prefetch) {
     QPixmap pixmap;
-    loadPicture(install, gamePath, pixmap);
+    loadPicture(install, gamePath, pixmap, prefetch);
     return pixmap;
 }
 

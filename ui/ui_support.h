@@ -16,7 +16,8 @@ class QLabel;
 
 namespace kontio {
 class PictureButton;
-}
+class PicturePrefetch;
+}  // namespace kontio
 
 namespace kontio::ui {
 
@@ -31,11 +32,14 @@ inline std::string fromQ(const QString& s) {
 inline constexpr std::string_view kProgramTitle = "Kontio";
 
 // Loads a picture of the game ("\Kuvat\Kesä.jpg") from the installation into
-// `out`: read within the cap without blocking, checked, then decoded. Missing
-// when nothing could be read, Damaged when it is no picture.
-PictureResult loadPicture(const Installation& install, std::string_view gamePath, QPixmap& out);
+// `out`: read within the cap without blocking, checked, then decoded (or taken
+// from `prefetch` when it decoded the same bytes already). Missing when nothing
+// could be read, Damaged when it is no picture.
+PictureResult loadPicture(const Installation& install, std::string_view gamePath, QPixmap& out,
+                          PicturePrefetch* prefetch = nullptr);
 // The same, a null pixmap when the picture could not be loaded.
-QPixmap loadPixmap(const Installation& install, std::string_view gamePath);
+QPixmap loadPixmap(const Installation& install, std::string_view gamePath,
+                   PicturePrefetch* prefetch = nullptr);
 
 // How many pixels one twip is on this screen: the design sizes are for a
 // 1024-pixel-wide screen and grow with larger ones, so nothing sits small in a corner.

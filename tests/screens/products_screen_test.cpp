@@ -30,6 +30,11 @@ class ProductsScreenTest : public WindowsTest {
 
     void clickingAGoodShowsTheTradePanelOverTheScreenAndSells() {
         Screen* products = openProducts();
+        // The goods' pictures come with the screen's opening.
+        for (const ProductInfo& good : kProducts)
+            QVERIFY(!child<PicturePanel>(products, std::string(good.picture).c_str())
+                         ->picture()
+                         .isNull());
         GameState& s = app_->game().state;
         s.stock[Product::Maito] = 10;
         s.priceDrift[Product::Maito] = 2;

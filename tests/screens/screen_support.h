@@ -25,6 +25,7 @@
 #include "assets/buildings.h"
 #include "state/fault.h"
 #include "state/new_game.h"
+#include "trade/catalogue.h"
 #include "ui/cash_sign.h"
 #include "ui/event_window.h"
 #include "ui/main_window.h"
@@ -68,6 +69,9 @@ inline void makeInstallation(const QString& root, const char* lastGame) {
     }
     dir.mkpath(QStringLiteral("Kuvat/Rakennukset"));
     for (const BuildingInfo& b : kBuildings) pictures.emplace_back(b.picture);
+    // The goods on the products screen.
+    dir.mkpath(QStringLiteral("Kuvat/Tuotteet"));
+    for (const CatalogueEntry& good : kCatalogue) pictures.emplace_back(good.pictureFile);
     for (std::string p : pictures) {
         std::replace(p.begin(), p.end(), '\\', '/');
         image.save(root + ui::toQ(p), "JPG");

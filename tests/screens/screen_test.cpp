@@ -186,6 +186,40 @@ class ScreenTest : public WindowsTest {
         QCOMPARE(sign->cashText(), QStringLiteral("-40"));
     }
 
+    // Only the start screen is made at the start; the other windows follow
+    // after its first paint, or at the first handler that comes before it.
+    void otherWindowsAreMadeAfterTheStartScreenOrWhenAHandlerNeedsThem_data() {
+        QTest::addColumn<bool>("painted");
+        QTest::newRow("after the first paint") << true;
+        QTest::newRow("started before any paint") << false;
+    }
+    void otherWindowsAreMadeAfterTheStartScreenOrWhenAHandlerNeedsThem() {
+        QFETCH(bool, painted);
+        const auto mainWindow = [] {
+            for (QWidget* w : QApplication::topLevelWidgets())
+                if (auto* main = qobject_cast<MainWindow*>(w)) return main;
+            return static_cast<MainWindow*>(nullptr);
+        };
+        const auto startScreen = [] {
+            for (QWidget* w : QApplication::topLevelWidgets())
+                if (auto* start = qobject_cast<StartScreen*>(w)) return start;
+            return static_cast<StartScreen*>(nullptr);
+        };
+        startApp();
+        StartScreen* start = startScreen();
+        QVERIFY(start && start->isVisible());
+        QVERIFY(!mainWindow());
+        if (painted) {
+            QVERIFY(QTest::qWaitFor([&] { return mainWindow() != nullptr; }, 3000));
+            QVERIFY(!mainWindow()->isVisible());
+        }
+        child<QPushButton>(start, "Command1")->click();
+        QVERIFY(mainWindow());
+        QVERIFY(QTest::qWaitFor([&] { return mainWindow()->isVisible(); }, 3000));
+        QCOMPARE(mainWindow(), app_->windows().main);
+        QCOMPARE(label(mainWindow(), "Päiväz"), QStringLiteral("1"));
+    }
+
     // "Aloita uusi tilanne" puts the loading panel up before the loader holds
     // the event loop; the bar then grows step by step to 4040 twips.
     void newGameShowsTheLoadingPanelAndItsGrowingBar() {

@@ -1,0 +1,37 @@
+// The game's run.
+#include "app/game_main.h"
+
+#include <QIcon>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QTranslator>
+
+#include "app/app.h"
+#include "app/game_application.h"
+
+namespace kontio {
+
+int runGame(int& argc, char** argv, const Installation& install, const ProgramNames& names,
+            RandomSource* random, const std::function<void(App&)>& started) {
+    GameApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Kontio"));
+    QApplication::setApplicationVersion(QString::fromUtf8(names.version));
+    QGuiApplication::setDesktopFileName(QString::fromUtf8(names.desktopFileName));
+    QApplication::setWindowIcon(QIcon::fromTheme(QString::fromUtf8(names.iconName)));
+
+    // Qt's own dialogs speak Finnish too.
+    QTranslator qtFinnish;
+    if (qtFinnish.load(QLocale(QLocale::Finnish), QStringLiteral("qtbase"), QStringLiteral("_"),
+                       QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QApplication::installTranslator(&qtFinnish);
+
+    App game(install, random);
+    app.setGame(&game.game());
+    game.start();
+    if (started) started(game);
+    const int code = QApplication::exec();
+    app.setGame(nullptr);
+    return code;
+}
+
+}  // namespace kontio

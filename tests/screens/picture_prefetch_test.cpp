@@ -1,0 +1,76 @@
+// Pictures decoded ahead: a loader that comes to a picture gets what the file
+// holds then, whatever was decoded before.
+#include <QApplication>
+#include <QDir>
+#include <QImage>
+#include <QTemporaryDir>
+#include <QTest>
+#include <fstream>
+
+#include "state/installation.h"
+#include "ui/picture_prefetch.h"
+#include "ui/ui_support.h"
+
+using namespace kontio;
+
+class PicturePrefetchTest : public QObject {
+    Q_OBJECT
+
+    static void save(const QString& file, const QColor& colour) {
+        QImage image(16, 12, QImage::Format_RGB32);
+        image.fill(colour);
+        if (!image.save(file, "JPG")) qFatal("cannot write %s", qPrintable(file));
+    }
+
+  private slots:
+    void theLoaderGetsWhatTheFileHoldsWhenItComesToIt_data() {
+        QTest::addColumn<QString>("since");
+        QTest::addColumn<int>("result");
+        QTest::addColumn<QColor>("colour");
+        QTest::newRow("unchanged") << "" << int(PictureResult::Loaded) << QColor(Qt::red);
+        QTest::newRow("replaced") << "replaced" << int(PictureResult::Loaded) << QColor(Qt::blue);
+        QTest::newRow("removed") << "removed" << int(PictureResult::Missing) << QColor();
+        QTest::newRow("cut short") << "cut" << int(PictureResult::Damaged) << QColor();
+    }
+    void theLoaderGetsWhatTheFileHoldsWhenItComesToIt() {
+        QFETCH(QString, since);
+        QFETCH(int, result);
+        QFETCH(QColor, colour);
+        QTemporaryDir dir;
+        QDir(dir.path()).mkpath(QStringLiteral("Kuvat"));
+        const QString file = dir.filePath(QStringLiteral("Kuvat/Kesä.jpg"));
+        save(file, Qt::red);
+        const Installation install(pathFromUtf8(ui::fromQ(dir.path())));
+        PicturePrefetch prefetch(install);
+        prefetch.start({"\\Kuvat\\kesä.jpg"});
+        prefetch.finish();
+
+        if (since == QStringLiteral("replaced")) {
+            save(file, Qt::blue);
+        } else if (since == QStringLiteral("removed")) {
+            QFile::remove(file);
+        } else if (since == QStringLiteral("cut")) {
+            QFile f(file);
+            QVERIFY(f.open(QIODevice::ReadWrite));
+            QVERIFY(f.resize(f.size() / 2));
+        }
+        QPixmap picture;
+        QCOMPARE(int(ui::loadPicture(install, "\\Kuvat\\Kesä.jpg", picture, &prefetch)), result);
+        if (result != int(PictureResult::Loaded)) return;
+        const QColor got = picture.toImage().pixelColor(8, 6);
+        QVERIFY2(qAbs(got.red() - colour.red()) < 8 && qAbs(got.blue() - colour.blue()) < 8,
+                 qPrintable(got.name()));
+        // Handed over once: the next load decodes the file again.
+        QPixmap again;
+        QCOMPARE(ui::loadPicture(install, "\\Kuvat\\Kesä.jpg", again, &prefetch),
+                 PictureResult::Loaded);
+        QVERIFY(again.cacheKey() != picture.cacheKey());
+    }
+};
+
+int main(int argc, char** argv) {
+    QApplication app(argc, argv);
+    PicturePrefetchTest test;
+    return QTest::qExec(&test, argc, argv);
+}
+#include "picture_prefetch_test.moc"
