@@ -7,6 +7,7 @@
 #include <QGuiApplication>
 #include <QImageReader>
 #include <QLabel>
+#include <QPainter>
 #include <QPushButton>
 #include <QScreen>
 #include <QWidget>
@@ -89,6 +90,19 @@ bool askYesNo(QWidget* parent, const QString& title, const QString& text, Icon i
     box.button(QMessageBox::No)->setText(QStringLiteral("Ei"));
     box.setDefaultButton(preselected == Preselected::No ? QMessageBox::No : QMessageBox::Yes);
     return box.exec() == QMessageBox::Yes;
+}
+
+void paintFocusMark(QPainter& p, const QRect& r) {
+    p.save();
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setClipping(false);
+    p.setBrush(Qt::NoBrush);
+    const QRectF edge = QRectF(r).adjusted(3.5, 3.5, -3.5, -3.5);
+    p.setPen(QPen(QColor(15, 15, 15), 7));
+    p.drawRoundedRect(edge, 6, 6);
+    p.setPen(QPen(QColor(255, 226, 90), 3.5));
+    p.drawRoundedRect(edge, 6, 6);
+    p.restore();
 }
 
 void fillBackground(QWidget* w, const QColor& colour) {

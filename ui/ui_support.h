@@ -13,6 +13,7 @@
 #include "state/installation.h"
 
 class QLabel;
+class QPainter;
 
 namespace kontio {
 class PictureButton;
@@ -52,6 +53,11 @@ void showMessage(QWidget* parent, const QString& text);
 // A Yes/No question with Finnish buttons; true for "Kyllä".
 bool askYesNo(QWidget* parent, const QString& title, const QString& text, Icon icon,
               Preselected preselected = Preselected::Yes);
+
+// The mark of the control that has the keyboard's focus, drawn over it inside
+// its edge: a thick light outline between two dark ones, so that it shows on any
+// picture.
+void paintFocusMark(QPainter& p, const QRect& r);
 
 // Fills a widget's background with one colour.
 void fillBackground(QWidget* w, const QColor& colour);
