@@ -29,6 +29,10 @@ class App {
     void start();
 
   private:
+    // Gives the keyboard to the screen in front, or to the main window and its
+    // "Seuraava päivä".
+    void returnKeyboard();
+
     Installation install_;
     std::unique_ptr<RandomSource> ownRandom_;
     QtHost host_;

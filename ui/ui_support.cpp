@@ -61,9 +61,14 @@ QFont gameFont(const QString& family, double pointSize, bool bold, bool italic) 
     return f;
 }
 
+void returnKeyboard(QWidget* window) {
+    if (window && window->isVisible()) window->activateWindow();
+}
+
 void showMessage(QWidget* parent, const QString& text) {
     QMessageBox box(QMessageBox::NoIcon, toQ(kProgramTitle), text, QMessageBox::Ok, parent);
     box.exec();
+    returnKeyboard(parent);
 }
 
 bool askYesNo(QWidget* parent, const QString& title, const QString& text, Icon icon,
@@ -89,7 +94,9 @@ bool askYesNo(QWidget* parent, const QString& title, const QString& text, Icon i
     box.button(QMessageBox::Yes)->setText(QStringLiteral("Kyllä"));
     box.button(QMessageBox::No)->setText(QStringLiteral("Ei"));
     box.setDefaultButton(preselected == Preselected::No ? QMessageBox::No : QMessageBox::Yes);
-    return box.exec() == QMessageBox::Yes;
+    const bool yes = box.exec() == QMessageBox::Yes;
+    returnKeyboard(parent);
+    return yes;
 }
 
 void paintFocusMark(QPainter& p, const QRect& r) {

@@ -48,6 +48,9 @@ double fontScale();
 // "Times New Roman" at a point size grown with the screen.
 QFont gameFont(const QString& family, double pointSize, bool bold = false, bool italic = false);
 
+// Gives the keyboard back to the window a message or question stood over, once
+// it has gone (a window manager may not).
+void returnKeyboard(QWidget* window);
 // A plain OK message with the program's title.
 void showMessage(QWidget* parent, const QString& text);
 // A Yes/No question with Finnish buttons; true for "Kyllä".

@@ -113,6 +113,9 @@ class KeysScreenTest : public WindowsTest {
         QCOMPARE(text, QStringLiteral("Pankki ei lainaa sinulle noin paljoa, Miten olisi :6150 ?"));
         QCOMPARE(summa->text(), QStringLiteral("6150"));
         QCOMPARE(state().loanBalance.get(), 0.0f);
+        // The message gives the keyboard back to the bank.
+        QTRY_VERIFY(bank->isActiveWindow());
+        QCOMPARE(QApplication::focusWidget(), summa);
         QTest::keyClick(summa, Qt::Key_Return);
         QCOMPARE(state().loanBalance.get(), 6150.0f);
         QVERIFY(!child<QPushButton>(bank, "Command8")->isEnabled());
@@ -155,6 +158,7 @@ class KeysScreenTest : public WindowsTest {
         QTest::keyClick(report, Qt::Key_Escape);
         QVERIFY(!report->isVisible());
         QVERIFY(child<QWidget>(bank, "Lappu")->isVisible());
+        QTRY_VERIFY(bank->isActiveWindow());
         QTest::keyClick(child<QWidget>(bank, "Summa"), Qt::Key_Escape);
         QVERIFY(!child<QWidget>(bank, "Lappu")->isVisible());
         QTest::keyClick(bank, Qt::Key_Escape);
@@ -167,13 +171,17 @@ class KeysScreenTest : public WindowsTest {
         QTest::keyClick(report, Qt::Key_Escape);
         QVERIFY(!report->isVisible());
         QVERIFY(main->isEnabled());
+        QTRY_VERIFY(main->isActiveWindow());
 
         app_->game().host.showEvent("\\Kuvat\\sattumat\\joulu.jpg", "Hyvää joulua");
         EventWindow* event = app_->windows().event;
         QVERIFY(event->isVisible());
+        QVERIFY(QTest::qWaitForWindowActive(event));
         QTest::keyClick(event, Qt::Key_Escape);
         QVERIFY(!event->isVisible());
-        QVERIFY(main->isVisible());
+        // The keyboard goes back to the main window and its "Seuraava päivä".
+        QTRY_VERIFY(main->isActiveWindow());
+        QCOMPARE(focusName(), QStringLiteral("Command4"));
     }
 
     // Escape in a question is the question's own "Ei", whichever button it
