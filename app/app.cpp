@@ -123,11 +123,23 @@ void App::makeWindows() {
                          [this] { windows_.main->focusNextDay(); });
 
     QObject::connect(windows_.report, &ReportWindow::closeRequested, windows_.main, [this] {
-        const bool overBank = screens_.bank.visible;
         screens_.report.closeReport();
         syncWindows();
-        if (!overBank) windows_.main->focusNextDay();
+        returnKeyboard();
     });
+    // So does closing the event window: the keyboard goes back to the window
+    // under it, also where no window manager hands it on.
+    QObject::connect(windows_.event, &Screen::closed, windows_.main, [this] { returnKeyboard(); });
+}
+
+void App::returnKeyboard() {
+    for (Screen* screen : windows_.screens.all()) {
+        if (screen && screen->isVisible()) {
+            screen->activateWindow();
+            return;
+        }
+    }
+    if (windows_.main->isVisible()) windows_.main->focusNextDay();
 }
 
 void App::syncWindows() {

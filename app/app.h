@@ -35,6 +35,9 @@ class App {
 
   private:
     void makeWindows();
+    // Gives the keyboard to the screen in front, or to the main window and its
+    // "Seuraava päivä".
+    void returnKeyboard();
 
     Installation install_;
     std::unique_ptr<RandomSource> ownRandom_;

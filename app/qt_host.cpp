@@ -69,8 +69,10 @@ bool QtHost::askYesNo(std::string_view title, std::string_view text, Icon icon,
 std::string QtHost::askText(std::string_view prompt, std::string_view title,
                             std::string_view defaultText) {
     bool ok = false;
-    const QString typed = QInputDialog::getText(activeWindow(), ui::toQ(title), ui::toQ(prompt),
+    QWidget* over = activeWindow();
+    const QString typed = QInputDialog::getText(over, ui::toQ(title), ui::toQ(prompt),
                                                 QLineEdit::Normal, ui::toQ(defaultText), &ok);
+    ui::returnKeyboard(over);
     return ok ? ui::fromQ(typed) : std::string();
 }
 

@@ -2,8 +2,8 @@
 // actions read the prices and the meat back from the panel's labels.
 #include "assets/animals_model.h"
 
-#include "state/window_pictures.h"
 #include "state/shared.h"
+#include "state/window_pictures.h"
 
 namespace kontio {
 
@@ -20,6 +20,7 @@ AnimalsModel::AnimalsModel(Game& game) : ScreenModel(game, "Eläimet") {}
 
 Control& AnimalsModel::image(const AnimalKind& kind) {
     return picture(std::string(kind.image))
+        .titled(std::string(kind.name))
         .clicked([this, &kind] { choose(kind); })
         .hovered([this, &kind] { aihe.text = "Eläimet : " + std::string(kind.name); });
 }

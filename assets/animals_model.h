@@ -34,7 +34,7 @@ class AnimalsModel final : public ScreenModel {
     Control& kettuz = label("kettuz", "0");
     Control& hevonenz = label("hevonenz", "0");
 
-    Control& Command1 = button("Command1", "Takaisin", [this] { back(); });
+    Control& Command1 = button("Command1", "Takaisin", [this] { back(); }).answersEscape();
 
     // The detail panel, hidden until a kind is chosen.
     Control& akkuna = picture("akkuna").hidden();

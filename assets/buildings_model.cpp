@@ -4,8 +4,8 @@
 
 #include <string>
 
-#include "state/window_pictures.h"
 #include "state/shared.h"
+#include "state/window_pictures.h"
 
 namespace kontio {
 
@@ -16,6 +16,7 @@ std::array<Control*, kBuildings.size()> BuildingsModel::addBoxes() {
     for (std::size_t i = 0; i < kBuildings.size(); ++i) {
         const BuildingInfo& b = kBuildings[i];
         made[i] = &picture(std::string(b.box))
+                       .titled(std::string(b.name))
                        .clicked([this, &b, i] { choose(b, *boxes[i]); })
                        .hovered([this, &b] { aihe.text = "Rakennus : " + std::string(b.name); });
     }

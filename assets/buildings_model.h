@@ -23,7 +23,7 @@ class BuildingsModel final : public ScreenModel {
     Control& navettaz = label("navettaz", "0");
     Control& siiloz = label("siiloz", "0");
     Control& varastoz = label("varastoz", "0");
-    Control& Command1 = button("Command1", "Takaisin", [this] { close(); });
+    Control& Command1 = button("Command1", "Takaisin", [this] { close(); }).answersEscape();
     // The detail panel, hidden until a building is offered.
     Control& akkuna = picture("akkuna").hidden();
     Control& ots1 = picture("ots(1)").in("akkuna");

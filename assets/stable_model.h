@@ -24,7 +24,10 @@ class StableModel final : public ScreenModel {
     Control& Ratsastus = list("Ratsastus");
     Control& Label2 = label("Label2", "Tämän kuun tuotto :");
     Control& tunnitz = label("tunnitz", "0");
-    Control& Command3 = button("Command3", "Määritä hinnasto", [this] { togglePriceList(); });
+    // The button opens the price list and closes it again, with Escape too.
+    Control& Command3 = button("Command3", "Määritä hinnasto", [this] {
+                            togglePriceList();
+                        }).answersEscape("Hinnasto");
     Control& Hinnasto = picture("Hinnasto").hidden();
     Control& Label3 = label("Label3", "Ratsastus tunnin hinta :").in("Hinnasto");
     Control& kuva1 = picture("kuva1").in("Hinnasto");
@@ -34,7 +37,7 @@ class StableModel final : public ScreenModel {
     Control& rulla = scrollBar("rulla", 0, 4, 2).in("Hinnasto").changed([this] { priceChanged(); });
     // The trotting races are not part of the game: the button stays disabled.
     Control& Command2 = button("Command2", "Osallistu raveihin").disabled();
-    Control& Command1 = button("Command1", "Sulje", [this] { close(); });
+    Control& Command1 = button("Command1", "Sulje", [this] { close(); }).answersEscape();
 
   protected:
     // Opening hides the price panel and gives it a fresh background.

@@ -30,7 +30,7 @@ class WorkforceModel final : public ScreenModel {
     Control& Lista = list("Lista").changed([this] { choose(); });
     Control& Command2 = button("Command2", "Työvoima", [this] { showKinds(); });
     Control& Command4 = button("Command4", "Koneistus", [this] { showMachines(); });
-    Control& Command1 = button("Command1", "Sulje", [this] { close(); });
+    Control& Command1 = button("Command1", "Sulje", [this] { close(); }).answersEscape();
     Control& Label10 = label("Label10", "Työntekijöitä kaikkiaan :                työläistä");
     Control& Tyolaisia = label("Työläisiä", "0");
     Control& Label9 = label("Label9", "Työntekijöiden keskiarvo stressistä :");

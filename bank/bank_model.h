@@ -26,7 +26,7 @@ class BankModel final : public ScreenModel {
     Control& Command4 = button("Command4", "Talleta rahaa", [this] { openDeposit(); });
     Control& Command5 = button("Command5", "Nosta talletukset", [this] { withdrawDeposits(); });
     Control& Command6 = button("Command6", "Pörssikurssit", [this] { showPrices(); });
-    Control& Command1 = button("Command1", "Sulje", [this] { closeScreen(); });
+    Control& Command1 = button("Command1", "Sulje", [this] { closeScreen(); }).answersEscape();
     Control& Label1 = label("Label1", "Lainaa :\nTilillä :");
     Control& lainaz = label("lainaz", "0");
     Control& tiliz = label("tiliz", "0");
@@ -37,9 +37,10 @@ class BankModel final : public ScreenModel {
     Control& otsikko = label("otsikko", "Lainaa vai talletus?").in("Lappu");
     Control& info = textBox("info", "Text2").in("Lappu");
     Control& Label2 = label("Label2", "Valitse haluamasi summa:").in("Lappu");
-    Control& Summa = textBox("Summa", "1000").in("Lappu").limit(7);
+    Control& Summa = textBox("Summa", "1000").in("Lappu").limit(7).enterPresses("Command8");
     Control& Command8 = button("Command8", "Valmis", [this] { confirmAmount(); }).in("Lappu");
-    Control& Command7 = button("Command7", "Sulje", [this] { closePanel(); }).in("Lappu");
+    Control& Command7 =
+        button("Command7", "Sulje", [this] { closePanel(); }).in("Lappu").answersEscape();
 
   protected:
     void load() override;

@@ -18,7 +18,8 @@ class SituationCareerModel : public ScreenModel {
     // The story panel, and the lines printed on it.
     Control& Tarina = picture("Tarina").hidden();
     Control& TarinaLines = list("TarinaLines").in("Tarina");
-    Control& Command7 = button("Command7", "Sulje", [this] { closeStory(); }).in("Tarina");
+    Control& Command7 =
+        button("Command7", "Sulje", [this] { closeStory(); }).in("Tarina").answersEscape();
 
     // The main window's "Tilanne": shows the screen, then prints the summary
     // and works out the score.

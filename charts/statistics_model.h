@@ -42,7 +42,7 @@ class StatisticsModel final : public ScreenModel {
     Control& Command3 = chartButton("Kaikki eläimet", "Eläinten määrä", History::Elaimia);
     Control& Command7 =
         chartButton("kaikki rakennukset", "Rakennusten yhteis neliöt", History::Rakennuksia);
-    Control& Command2 = button("Command2", "Sulje", [this] { closeStatistics(); });
+    Control& Command2 = button("Command2", "Sulje", [this] { closeStatistics(); }).answersEscape();
     // The history lists, hidden: the month end appends to them and saving
     // writes them. They follow the game's history.
     Control& LV = historyList(History::LV);

@@ -215,6 +215,8 @@ const std::vector<Command>& commandTable() {
         {"scroll", {"screen", "control", "value"}, scrollCommand},
         {"select", {"screen", "control", "item", "index"}, selectCommand},
         {"hover", {"screen", "control"}, hoverCommand},
+        {"enter", {"screen", "control"}, enterCommand},
+        {"escape", {"screen"}, escapeCommand},
         {"look", {"screen"}, lookCommand, false},
     };
     return table;

@@ -21,7 +21,9 @@ int usage(std::string_view problem) {
         << "{\"do\":\"click\",\"screen\":\"Alku\",\"control\":\"Command1\"}, {\"do\":\"wait\"};\n"
         << "or {\"do\":\"new\",\"name\":\"...\",\"mode\":\"Vapaa\"}, {\"do\":\"continue\"}.\n"
         << "Then {\"do\":\"day\",\"times\":N}, {\"do\":\"answers\",\"with\":[\"yes\",\"no\"]},\n"
-        << "{\"do\":\"look\"}, {\"do\":\"state\"}, {\"do\":\"help\"}.\n";
+        << "{\"do\":\"look\"}, {\"do\":\"state\"}, {\"do\":\"help\"}; the keys Enter in a box,\n"
+        << "{\"do\":\"enter\",\"screen\":\"...\",\"control\":\"...\"}, and Escape,\n"
+        << "{\"do\":\"escape\",\"screen\":\"...\"}.\n";
     return 2;
 }
 

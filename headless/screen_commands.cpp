@@ -62,6 +62,8 @@ Json windowJson(const ScreenModel& window) {
         if (!c.tip.empty()) k["tip"] = c.tip;
         if (c.captionSize > 0) k["captionSize"] = c.captionSize;
         if (!c.panel.empty()) k["panel"] = c.panel;
+        if (!c.enterButton.empty()) k["enter"] = c.enterButton;
+        if (c.escape) k["escape"] = true;
         controls.push_back(std::move(k));
     }
     j["controls"] = std::move(controls);
@@ -127,6 +129,29 @@ void hoverCommand(Session& session, const Input& in, Json& out) {
     const std::string& control = textField(in, "control");
     act([&] { w.hover(control); });
     out["screen"] = w.name();
+}
+
+// Enter in a control presses the button the control names for it.
+void enterCommand(Session& session, const Input& in, Json& out) {
+    ScreenModel& w = windowOf(session, in);
+    const std::string& control = textField(in, "control");
+    std::string pressed;
+    act([&] {
+        pressed = w.enterTarget(control).name;
+        w.enter(control);
+    });
+    out["pressed"] = pressed;
+}
+
+// Escape presses the button that closes the open panel, or else the window.
+void escapeCommand(Session& session, const Input& in, Json& out) {
+    ScreenModel& w = windowOf(session, in);
+    std::string pressed;
+    act([&] {
+        pressed = w.escapeTarget().name;
+        w.escape();
+    });
+    out["pressed"] = pressed;
 }
 
 void lookCommand(Session& session, const Input& in, Json& out) {

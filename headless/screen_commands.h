@@ -1,5 +1,5 @@
 // The headless player's generic window actions: click, type, tick, scroll,
-// select, hover and look, by window and control name.
+// select, hover, the Enter and Escape keys, and look, by window and control name.
 #pragma once
 
 #include "headless/commands.h"
@@ -13,6 +13,8 @@ void tickCommand(Session& session, const Input& in, Json& out);
 void scrollCommand(Session& session, const Input& in, Json& out);
 void selectCommand(Session& session, const Input& in, Json& out);
 void hoverCommand(Session& session, const Input& in, Json& out);
+void enterCommand(Session& session, const Input& in, Json& out);
+void escapeCommand(Session& session, const Input& in, Json& out);
 void lookCommand(Session& session, const Input& in, Json& out);
 
 // What the player sees of a window: its state and every control's.

@@ -30,7 +30,7 @@ class LandModel final : public ScreenModel {
         game.held.plantForest = Metsita.checked;
     });
     Control& Command6 = button("Command6", "Raivaa peltoa 5000", [this] { act(clearField); });
-    Control& Command1 = button("Command1", "Takaisin", [this] { close(); });
+    Control& Command1 = button("Command1", "Takaisin", [this] { close(); }).answersEscape();
 
   protected:
     // The title strip, drawn once per run.

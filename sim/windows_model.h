@@ -29,27 +29,39 @@ class MainWindowModel final : public ScreenModel {
     // The eleven buttons, in the order the hover rule goes through them.
     const std::array<Control*, 11>& buttons() const { return buttons_; }
 
+    // Each button has a key that presses it wherever the focus is in the window.
     Control& Command1 =
-        screenButton("Command1", "Eläimet", "Eläinten osto, myynti ja teurastus", "Eläimet");
+        screenButton("Command1", "Eläimet", "Eläinten osto, myynti ja teurastus", "Eläimet")
+            .keyed("Alt+E");
     Control& Command2 =
-        screenButton("Command2", "Rakennukset", "Jalostus rakennukset", "Rakennukset");
+        screenButton("Command2", "Rakennukset", "Jalostus rakennukset", "Rakennukset")
+            .keyed("Alt+R");
     Control& Command3 =
-        screenButton("Command3", "Tuotteet", "Ostettavat ja myytävät tuotteet", "Tuotteet");
+        screenButton("Command3", "Tuotteet", "Ostettavat ja myytävät tuotteet", "Tuotteet")
+            .keyed("Alt+T");
     Control& Command4 =
-        tipped(button("Command4", "Seuraava päivä", [this] { nextDay(); }), "Päivän kulutus");
+        tipped(button("Command4", "Seuraava päivä", [this] { nextDay(); }), "Päivän kulutus")
+            .keyed("F5");
     Control& Command5 =
-        screenButton("Command5", "Maa alueet", "Metsä ja pelto omistukset", "Pellot");
-    Control& Command6 = screenButton("Command6", "Pankkiasiat", "Laina ja talletus", "Pankki");
+        screenButton("Command5", "Maa alueet", "Metsä ja pelto omistukset", "Pellot")
+            .keyed("Alt+M");
+    Control& Command6 =
+        screenButton("Command6", "Pankkiasiat", "Laina ja talletus", "Pankki").keyed("Alt+P");
     Control& Command7 =
-        screenButton("Command7", "Tilanne", "Tilanteen tallentaminen sekä eläke", "Tilanne");
+        screenButton("Command7", "Tilanne", "Tilanteen tallentaminen sekä eläke", "Tilanne")
+            .keyed("Alt+I");
     Control& Command8 =
-        screenButton("Command8", "Työvoima", "Työntekijöiden palkkaaminen", "Työvoima");
+        screenButton("Command8", "Työvoima", "Työntekijöiden palkkaaminen", "Työvoima")
+            .keyed("Alt+Y");
     Control& Hepotalli =
-        screenButton("Hepotalli", "Hevostalli", "Hevosten tulot ja tunnit", "Hevostalli");
+        screenButton("Hepotalli", "Hevostalli", "Hevosten tulot ja tunnit", "Hevostalli")
+            .keyed("Alt+H");
     Control& Stat = tipped(button("Stat", "Statistiikka", [this] { openStatistics(); }),
-                           "Statistiikkaa menestyksestäsi");
+                           "Statistiikkaa menestyksestäsi")
+                        .keyed("Alt+S");
     Control& Lopetus =
-        tipped(button("Lopetus", "Lopeta peli", [this] { quit(); }), "Lopeta pelaaminen");
+        tipped(button("Lopetus", "Lopeta peli", [this] { quit(); }), "Lopeta pelaaminen")
+            .keyed("Alt+L");
     Control& Label2 = label("Label2", "Päivämäärä :");
     Control& Paivaz = tipped(label("Päiväz", "1"), "Päivä");
     Control& Kuukausiz = tipped(label("Kuukausiz", "6"), "Kuukausi");
@@ -105,7 +117,8 @@ class ReportModel final : public ScreenModel {
     void closeReport();
 
     Control& Lines = list("Lines");
-    Control& Command1 = button("Command1", "Sulje raportti", [this] { closeReport(); });
+    Control& Command1 =
+        button("Command1", "Sulje raportti", [this] { closeReport(); }).answersEscape();
 };
 
 // The event window: a picture over one line of text.
@@ -121,9 +134,9 @@ class EventModel final : public ScreenModel {
     Control& Kuva = picture("Kuva");
     Control& Tapahtuma = label("Tapahtuma", "Tapahtumat");
     Control& Command1 = button("Command1", "Sulje", [this] {
-        game.host.hideEvent();
-        visible = false;
-    });
+                            game.host.hideEvent();
+                            visible = false;
+                        }).answersEscape();
 
   private:
     int shown_ = 0;

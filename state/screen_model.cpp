@@ -199,6 +199,52 @@ void ScreenModel::hoverWindow() {
     windowHovered();
 }
 
+std::size_t ScreenModel::panelDepth(const Control& c) const {
+    std::size_t depth = 0;
+    for (const Control* p = find(c.panel); p && depth <= controls_.size(); p = find(p->panel))
+        ++depth;
+    return depth;
+}
+
+Control& ScreenModel::enterTarget(std::string_view control) {
+    Control& c = reach(control, "press Enter in");
+    if (c.enterButton.empty())
+        throw ScreenError("Enter in " + c.name + " of " + name_ + " presses no button");
+    return reach(c.enterButton, "press");
+}
+
+void ScreenModel::enter(std::string_view control) {
+    click(enterTarget(control).name);
+}
+
+Control& ScreenModel::escapeTarget() {
+    if (!visible) throw ScreenError("the window " + name_ + " is not shown");
+    if (!enabled) throw ScreenError("the window " + name_ + " is disabled");
+    Control* best = nullptr;
+    std::size_t bestDepth = 0;
+    for (Control& c : controls_) {
+        if (!c.escape || !reachable(c)) continue;
+        // The panel the button closes; none for the window's own close.
+        const std::string& closed = c.escapePanel.empty() ? c.panel : c.escapePanel;
+        std::size_t depth = 0;
+        if (!closed.empty()) {
+            const Control* panel = find(closed);
+            if (!panel || !reachable(*panel)) continue;
+            depth = panelDepth(*panel) + 1;
+        }
+        if (!best || depth > bestDepth) {
+            best = &c;
+            bestDepth = depth;
+        }
+    }
+    if (!best) throw ScreenError("Escape closes nothing on " + name_);
+    return *best;
+}
+
+void ScreenModel::escape() {
+    click(escapeTarget().name);
+}
+
 void ScreenModel::setValue(Control& c, int value) {
     c.value = value;
     if (c.onChange) c.onChange();

@@ -58,6 +58,20 @@ struct Control {
     int maxLength = 0;
     // Text boxes: whether the box takes a text as typed; empty takes any.
     std::function<bool(std::string_view)> accepts;
+    // The button that Enter in this control presses (a text box's "Valmis"); empty
+    // when Enter presses nothing.
+    std::string enterButton;
+    // Buttons: whether Escape presses it, to close the panel it lies in (or the
+    // panel escapePanel names, for a button outside the panel that it closes),
+    // or the window when it lies in no panel.
+    bool escape = false;
+    std::string escapePanel;
+    // Buttons: the key that presses it wherever the focus is in its window
+    // ("F5", "Alt+E"); empty for none.
+    std::string shortcut;
+    // What a screen reader calls a control that has no caption of its own (the
+    // thing a picture shows); empty calls it by its name.
+    std::string title;
 
     // Handlers. onClick: a button, picture or label clicked. onChange: a text box
     // typed into, a check box ticked, a scroll bar moved (also when the program
@@ -90,6 +104,23 @@ struct Control {
     }
     Control& accepting(std::function<bool(std::string_view)> f) {
         accepts = std::move(f);
+        return *this;
+    }
+    Control& enterPresses(std::string button) {
+        enterButton = std::move(button);
+        return *this;
+    }
+    Control& answersEscape(std::string closedPanel = {}) {
+        escape = true;
+        escapePanel = std::move(closedPanel);
+        return *this;
+    }
+    Control& keyed(std::string key) {
+        shortcut = std::move(key);
+        return *this;
+    }
+    Control& titled(std::string t) {
+        title = std::move(t);
         return *this;
     }
     Control& range(int from, int to, int start) {
@@ -159,6 +190,17 @@ class ScreenModel {
     void hover(std::string_view control);
     // The mouse over the bare window, between its controls.
     void hoverWindow();
+    // Enter in a control: presses the button the control names for it, as a
+    // click does. Refused when the control or that button cannot be reached,
+    // or when Enter there presses nothing.
+    void enter(std::string_view control);
+    // Escape: presses the button that closes the innermost open panel, or the
+    // window itself when no open panel has one. Refused when nothing answers it.
+    void escape();
+    // The buttons Enter and Escape would press now; a ScreenError as above
+    // when they would press none.
+    Control& enterTarget(std::string_view control);
+    Control& escapeTarget();
 
     // The program setting a control the way its own code does; these fire the
     // change handler just as the player would (a scroll bar's change event also
@@ -207,6 +249,8 @@ class ScreenModel {
 
   private:
     Control& reach(std::string_view control, std::string_view action);
+    // How many panels a control lies in, one inside another.
+    std::size_t panelDepth(const Control& c) const;
 
     std::string name_;
     std::deque<Control> controls_;

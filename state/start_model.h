@@ -28,6 +28,7 @@ class StartModel final : public ScreenModel, private LoaderView {
     Control& Nimesi = textBox("Nimesi", "Piippolan Vaari")
                           .in("ikkuna")
                           .limit(kNameMaxLength)
+                          .enterPresses("Command1")
                           .accepting([](std::string_view name) { return isPlayerName(name); });
     Control& Label2 = label("Label2", "Valitse tehtävä").in("ikkuna");
     Control& lista = list("lista").in("ikkuna");

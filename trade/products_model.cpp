@@ -5,8 +5,8 @@
 #include <algorithm>
 #include <charconv>
 
-#include "state/window_pictures.h"
 #include "state/shared.h"
+#include "state/window_pictures.h"
 #include "trade/trading.h"
 
 namespace kontio {
@@ -37,6 +37,7 @@ ProductsModel::Goods ProductsModel::addPictures() {
     for (Product p : order) {
         goods[p] = &picture(std::string(info(p).picture))
                         .showing(std::string(catalogue(p).pictureFile))
+                        .titled(std::string(info(p).name))
                         .clicked([this, p] { selectGood(p); })
                         .hovered([this, p] { pointAt(p); });
     }

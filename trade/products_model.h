@@ -63,10 +63,11 @@ class ProductsModel final : public ScreenModel {
     Control& Line2 = picture("Line2").in("taulu");
     Control& MyyntiAika = label("MyyntiAika", std::string(kWeekly)).in("taulu");
     Control& rulla = scrollBar("rulla", 0, 1, 1).in("taulu").changed([this] { intervalChanged(); });
-    Control& Command4 = button("Command4", "Sulje", [this] { taulu.visible = false; }).in("taulu");
+    Control& Command4 =
+        button("Command4", "Sulje", [this] { taulu.visible = false; }).in("taulu").answersEscape();
 
     Control& Command5 = button("Command5", "Autom. Myynti", [this] { toggleAutoTrade(); });
-    Control& Command1 = button("Command1", "Takaisin", [this] { close(); });
+    Control& Command1 = button("Command1", "Takaisin", [this] { close(); }).answersEscape();
 
     // A click on a good's picture: the trade panel shows the good.
     void selectGood(Product p);

@@ -15,6 +15,10 @@ CashSignWindow::CashSignWindow(CashSignModel& model, PictureCache& pictures, QWi
       model_(model),
       pictures_(pictures) {
     setObjectName(ui::toQ(model.name()));
+    // The sign only shows the cash: the keyboard stays with the window the player
+    // works in.
+    setAttribute(Qt::WA_ShowWithoutActivating);
+    setWindowFlag(Qt::WindowDoesNotAcceptFocus);
     setFixedSize(ui::twips(4200), std::max(ui::twips(375), 28));
     auto* Label1 = new QLabel(this);
     Label1->setObjectName(QStringLiteral("Label1"));
@@ -61,7 +65,6 @@ void CashSignWindow::sync() {
         shownTimes_ = model_.shown();
         show();
         raise();
-        activateWindow();
     } else if (!model_.visible && isVisible()) {
         hide();
     }

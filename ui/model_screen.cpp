@@ -4,6 +4,8 @@
 #include <QAbstractSlider>
 #include <QCheckBox>
 #include <QEvent>
+#include <QKeyEvent>
+#include <QKeySequence>
 #include <QLabel>
 #include <QLayout>
 #include <QLineEdit>
@@ -16,6 +18,7 @@
 #include <QValidator>
 
 #include "ui/picture_button.h"
+#include "ui/reading_order.h"
 #include "ui/ui_support.h"
 
 namespace kontio {
@@ -32,14 +35,20 @@ void PicturePanel::setPicture(const QPixmap& picture) {
 }
 
 void PicturePanel::paintEvent(QPaintEvent*) {
-    if (picture_.isNull()) return;
-    if (!stretch_) {
-        paintCover(this, picture_);
-        return;
+    if (!picture_.isNull()) {
+        if (stretch_) {
+            QPainter p(this);
+            p.setRenderHint(QPainter::SmoothPixmapTransform);
+            p.drawPixmap(rect(), picture_);
+        } else {
+            paintCover(this, picture_);
+        }
     }
-    QPainter p(this);
-    p.setRenderHint(QPainter::SmoothPixmapTransform);
-    p.drawPixmap(rect(), picture_);
+    // A picture that is pressed like a button shows the keyboard's focus as one does.
+    if (hasFocus()) {
+        QPainter p(this);
+        ui::paintFocusMark(p, rect());
+    }
 }
 
 void PicturePanel::mouseReleaseEvent(QMouseEvent* event) {
@@ -63,12 +72,28 @@ void PictureCache::put(std::string_view gamePath, const QPixmap& picture) {
 
 namespace {
 
+// What a screen reader calls a control: its caption, or for a control without
+// one (a text box, whose text is its value, a list, a picture) what it shows, or
+// its name.
+QString spokenName(const Control& c) {
+    const bool captioned = c.kind == ControlKind::Button || c.kind == ControlKind::Label ||
+                           c.kind == ControlKind::CheckBox;
+    if (captioned) {
+        const QString caption = ui::toQ(c.text).simplified();
+        if (!caption.isEmpty()) return caption;
+    }
+    return ui::toQ(c.title.empty() ? c.name : c.title);
+}
+
 void copyControl(const Control& c, QWidget* w, PictureCache& pictures, bool withPictures) {
     const QSignalBlocker block(w);
     if (w->isVisibleTo(w->parentWidget()) != c.visible) w->setVisible(c.visible);
     if (w->isEnabled() != c.enabled) w->setEnabled(c.enabled);
     const QString tip = ui::toQ(c.tip);
     if (w->toolTip() != tip) w->setToolTip(tip);
+    const QString spoken = spokenName(c);
+    if (w->accessibleName() != spoken) w->setAccessibleName(spoken);
+    if (w->accessibleDescription() != tip) w->setAccessibleDescription(tip);
     const QString text = ui::toQ(c.text);
     // A widget that shows a number of its own (a gauge's fill, a bar's width).
     if (!qobject_cast<QAbstractSlider*>(w) && w->metaObject()->indexOfProperty("value") >= 0 &&
@@ -124,6 +149,11 @@ void copyControl(const Control& c, QWidget* w, PictureCache& pictures, bool with
                 label->parentWidget()->layout()->activate();
         }
     }
+    // A button's key; a caption set anew clears it, so it follows the caption.
+    if (auto* b = qobject_cast<QAbstractButton*>(w)) {
+        const QKeySequence key(ui::toQ(c.shortcut), QKeySequence::PortableText);
+        if (b->shortcut() != key) b->setShortcut(key);
+    }
 }
 
 // Clicks on pictures and labels, and the mouse coming over a control.
@@ -172,6 +202,113 @@ class ControlEvents final : public QObject {
     std::function<void()> after_;
 };
 
+// Runs a model action the way every bound widget does: a refusal means the
+// window had not caught up with the model yet, and the windows follow after.
+template <class F>
+void runAction(F&& f, const std::function<void()>& after) {
+    try {
+        f();
+    } catch (const ScreenError&) {
+        // Nothing happened.
+    }
+    if (after) after();
+}
+
+// Presses a button of the model as a click on it does: through its widget when
+// the window shows one, so that everything a click sets off follows.
+void pressButton(ScreenModel& model, QWidget& root, const std::string& name,
+                 const std::function<void()>& after) {
+    auto* b = root.findChild<QAbstractButton*>(ui::toQ(name));
+    if (b && b->isVisible() && b->isEnabled()) {
+        b->click();
+        return;
+    }
+    runAction([&] { model.click(name); }, after);
+}
+
+bool isEnterKey(const QKeyEvent& k) {
+    return (k.key() == Qt::Key_Return || k.key() == Qt::Key_Enter) &&
+           (k.modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
+}
+
+// Enter in a control and Space or Enter on a focused button or picture. A key
+// held down presses once.
+class ControlKeys final : public QObject {
+  public:
+    ControlKeys(ScreenModel& model, QWidget& root, std::string control, std::function<void()> after,
+                QObject* parent)
+        : QObject(parent),
+          model_(model),
+          root_(root),
+          control_(std::move(control)),
+          after_(std::move(after)) {}
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() != QEvent::KeyPress) return false;
+        const auto& k = *static_cast<QKeyEvent*>(event);
+        const bool enter = isEnterKey(k);
+        const bool space = k.key() == Qt::Key_Space && k.modifiers() == Qt::NoModifier;
+        const Control* c = model_.find(control_);
+        if (!c || (!enter && !space)) return false;
+        if (enter && !c->enterButton.empty()) {
+            if (!k.isAutoRepeat()) {
+                try {
+                    const std::string target = model_.enterTarget(control_).name;
+                    pressButton(model_, root_, target, after_);
+                } catch (const ScreenError&) {
+                    // Enter here presses nothing now.
+                }
+            }
+            return true;
+        }
+        // A picture pressed like a button.
+        if (c->onClick && !qobject_cast<QAbstractButton*>(watched)) {
+            if (!k.isAutoRepeat()) runAction([&] { model_.click(control_); }, after_);
+            return true;
+        }
+        // Space presses a push button by itself; Enter does too.
+        if (auto* b = qobject_cast<QPushButton*>(watched); b && enter) {
+            if (!k.isAutoRepeat()) b->click();
+            return true;
+        }
+        return false;
+    }
+
+  private:
+    ScreenModel& model_;
+    QWidget& root_;
+    std::string control_;
+    std::function<void()> after_;
+};
+
+// Escape anywhere in the window presses the button that the model names for it.
+class WindowKeys final : public QObject {
+  public:
+    WindowKeys(ScreenModel& model, QWidget& root, std::function<void()> after)
+        : QObject(&root), model_(model), root_(root), after_(std::move(after)) {}
+
+  protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() != QEvent::KeyPress) return false;
+        const auto& k = *static_cast<QKeyEvent*>(event);
+        if (k.key() != Qt::Key_Escape || k.modifiers() != Qt::NoModifier) return false;
+        std::string target;
+        try {
+            target = model_.escapeTarget().name;
+        } catch (const ScreenError&) {
+            return false;  // nothing here answers Escape
+        }
+        if (!k.isAutoRepeat()) pressButton(model_, root_, target, after_);
+        return true;
+    }
+
+  private:
+    ScreenModel& model_;
+    QWidget& root_;
+    std::function<void()> after_;
+};
+
 // Refuses, as they are typed, the texts the model's box does not take.
 class ControlValidator final : public QValidator {
   public:
@@ -197,20 +334,25 @@ void copyControls(const ScreenModel& model, QWidget& root, PictureCache& picture
     }
 }
 
+void bindKeys(ScreenModel& model, QWidget& root, std::function<void()> after) {
+    for (const Control& c : model.controls()) {
+        QWidget* w = root.findChild<QWidget*>(ui::toQ(c.name));
+        if (!w) continue;
+        w->installEventFilter(new ControlKeys(model, root, c.name, after, w));
+        // A picture that a click presses takes the focus like a button.
+        if (c.onClick && !qobject_cast<QAbstractButton*>(w)) w->setFocusPolicy(Qt::StrongFocus);
+    }
+    root.installEventFilter(new WindowKeys(model, root, std::move(after)));
+}
+
 void bindControls(ScreenModel& model, QWidget& root, std::function<void()> after) {
+    bindKeys(model, root, after);
     for (const Control& c : model.controls()) {
         QWidget* w = root.findChild<QWidget*>(ui::toQ(c.name));
         if (!w) continue;
         const std::string name = c.name;
         ScreenModel* m = &model;
-        auto run = [after](auto&& f) {
-            try {
-                f();
-            } catch (const ScreenError&) {
-                // The window had not caught up with the model yet; nothing happened.
-            }
-            if (after) after();
-        };
+        auto run = [after](auto&& f) { runAction(f, after); };
         if (auto* b = qobject_cast<QPushButton*>(w)) {
             QObject::connect(b, &QPushButton::clicked, b, [=] { run([&] { m->click(name); }); });
         } else if (auto* box = qobject_cast<QCheckBox*>(w)) {
@@ -222,9 +364,13 @@ void bindControls(ScreenModel& model, QWidget& root, std::function<void()> after
                 run([&] { m->type(name, ui::fromQ(text)); });
             });
         } else if (auto* edit = qobject_cast<QPlainTextEdit*>(w)) {
+            // Tab goes on to the next control, as it does from every other one.
+            edit->setTabChangesFocus(true);
             QObject::connect(edit, &QPlainTextEdit::textChanged, edit,
                              [=] { run([&] { m->type(name, ui::fromQ(edit->toPlainText())); }); });
         } else if (auto* slider = qobject_cast<QAbstractSlider*>(w)) {
+            // The game's bars are moved by the arrow keys too.
+            slider->setFocusPolicy(Qt::StrongFocus);
             QObject::connect(slider, &QAbstractSlider::valueChanged, slider,
                              [=](int value) { run([&] { m->scroll(name, value); }); });
         } else if (auto* list = qobject_cast<QListWidget*>(w)) {
@@ -310,6 +456,27 @@ void ModelScreen::sync() {
     } else if (!model_.visible && isVisible()) {
         Screen::closeScreen();
     }
+    focusOpenedBoxes();
+}
+
+void ModelScreen::focusOpenedBoxes() {
+    QList<const Control*> reachable;
+    if (isVisible()) {
+        for (const Control& c : model_.controls())
+            if (!c.enterButton.empty() && model_.reachable(c)) reachable.append(&c);
+    }
+    for (const Control* c : reachable) {
+        if (reachableBoxes_.contains(c)) continue;
+        if (auto* w = findChild<QWidget*>(ui::toQ(c->name)); w && w->isVisible()) {
+            w->setFocus(Qt::OtherFocusReason);
+            break;
+        }
+    }
+    reachableBoxes_ = reachable;
+}
+
+bool ModelScreen::focusNextPrevChild(bool next) {
+    return ui::focusNextInReadingOrder(*this, next);
 }
 
 void ModelScreen::refreshLabels() {

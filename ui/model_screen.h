@@ -58,8 +58,14 @@ class PictureCache {
 void copyControls(const ScreenModel& model, QWidget& root, PictureCache& pictures,
                   bool withPictures = true);
 // Connects the widgets named after the model's controls to its handlers; each
-// handler is followed by `after` (the game copying every window again).
+// handler is followed by `after` (the game copying every window again). Binds
+// the keys as bindKeys does.
 void bindControls(ScreenModel& model, QWidget& root, std::function<void()> after);
+// The keyboard: Escape in the window and Enter in a control press the buttons the
+// model names for them, Space and Enter press a focused button or picture, and a
+// button's key presses it wherever the focus is in the window. Each press is the
+// widget's click, so whatever a click sets off follows.
+void bindKeys(ScreenModel& model, QWidget& root, std::function<void()> after);
 
 class ModelScreen : public Screen {
     Q_OBJECT
@@ -88,14 +94,19 @@ class ModelScreen : public Screen {
     // A widget that only decorates the window (a board behind pictures): the
     // mouse between its children is over the bare window.
     void countAsBare(QWidget* w);
+    // Tab and Shift+Tab go through the controls in reading order.
+    bool focusNextPrevChild(bool next) override;
 
   private:
     void hoverBare();
+    // A box that Enter confirms takes the focus when its panel opens.
+    void focusOpenedBoxes();
 
     ScreenModel& model_;
     PictureCache& pictures_;
     std::string shownBackground_;
     QList<QWidget*> bare_;
+    QList<const Control*> reachableBoxes_;
 };
 
 // Runs the handlers' follow-up: every window copies its model again.

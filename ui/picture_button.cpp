@@ -1,6 +1,7 @@
 // A button drawn over a picture.
 #include "ui/picture_button.h"
 
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
@@ -72,7 +73,7 @@ void PictureButton::paintEvent(QPaintEvent*) {
     if (isDown()) p.fillRect(r, QColor(0, 0, 0, 70));
     if (!isEnabled()) p.fillRect(r, QColor(60, 60, 60, 150));
     p.setClipping(false);
-    p.setPen(QPen(hasFocus() ? QColor(255, 230, 150) : QColor(40, 25, 10), 2));
+    p.setPen(QPen(QColor(40, 25, 10), 2));
     p.drawPath(shape);
 
     const QRect textRect = captionRect();
@@ -81,6 +82,16 @@ void PictureButton::paintEvent(QPaintEvent*) {
     p.drawText(textRect.translated(1, 1), Qt::AlignCenter | Qt::TextWordWrap, text());
     p.setPen(isEnabled() ? QColor(45, 25, 8) : QColor(110, 100, 90));
     p.drawText(textRect, Qt::AlignCenter | Qt::TextWordWrap, text());
+    if (hasFocus()) ui::paintFocusMark(p, rect());
+}
+
+void PictureButton::keyPressEvent(QKeyEvent* event) {
+    // Enter presses the button as Space and a click do; held down, it presses once.
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+        if (!event->isAutoRepeat()) click();
+        return;
+    }
+    QPushButton::keyPressEvent(event);
 }
 
 }  // namespace kontio

@@ -26,6 +26,7 @@ class PictureButton final : public QPushButton {
     void paintEvent(QPaintEvent* event) override;
     // The mouse over a button stays with the button, not the window behind it.
     void mouseMoveEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
   private:
     QPixmap picture_;

@@ -33,6 +33,8 @@ ReportWindow::ReportWindow(ReportModel& model, PictureCache& pictures, QWidget* 
     layout->addStretch(1);
     layout->addWidget(Command1);
     connect(Command1, &QPushButton::clicked, this, [this] { emit closeRequested(); });
+    // Escape, and Enter on the button, press "Sulje raportti" as a click does.
+    bindKeys(model, *this, {});
     sync();
 }
 

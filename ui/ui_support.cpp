@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QGuiApplication>
 #include <QLabel>
+#include <QPainter>
 #include <QPushButton>
 #include <QScreen>
 #include <QWidget>
@@ -59,9 +60,14 @@ QFont gameFont(const QString& family, double pointSize, bool bold, bool italic) 
     return f;
 }
 
+void returnKeyboard(QWidget* window) {
+    if (window && window->isVisible()) window->activateWindow();
+}
+
 void showMessage(QWidget* parent, const QString& text) {
     QMessageBox box(QMessageBox::NoIcon, toQ(kProgramTitle), text, QMessageBox::Ok, parent);
     box.exec();
+    returnKeyboard(parent);
 }
 
 bool askYesNo(QWidget* parent, const QString& title, const QString& text, Icon icon,
@@ -87,7 +93,22 @@ bool askYesNo(QWidget* parent, const QString& title, const QString& text, Icon i
     box.button(QMessageBox::Yes)->setText(QStringLiteral("Kyllä"));
     box.button(QMessageBox::No)->setText(QStringLiteral("Ei"));
     box.setDefaultButton(preselected == Preselected::No ? QMessageBox::No : QMessageBox::Yes);
-    return box.exec() == QMessageBox::Yes;
+    const bool yes = box.exec() == QMessageBox::Yes;
+    returnKeyboard(parent);
+    return yes;
+}
+
+void paintFocusMark(QPainter& p, const QRect& r) {
+    p.save();
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setClipping(false);
+    p.setBrush(Qt::NoBrush);
+    const QRectF edge = QRectF(r).adjusted(3.5, 3.5, -3.5, -3.5);
+    p.setPen(QPen(QColor(15, 15, 15), 7));
+    p.drawRoundedRect(edge, 6, 6);
+    p.setPen(QPen(QColor(255, 226, 90), 3.5));
+    p.drawRoundedRect(edge, 6, 6);
+    p.restore();
 }
 
 QString titleChipStyle() {

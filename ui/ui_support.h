@@ -13,6 +13,7 @@
 #include "state/installation.h"
 
 class QLabel;
+class QPainter;
 
 namespace kontio {
 class PictureButton;
@@ -51,11 +52,19 @@ double fontScale();
 // "Times New Roman" at a point size grown with the screen.
 QFont gameFont(const QString& family, double pointSize, bool bold = false, bool italic = false);
 
+// Gives the keyboard back to the window a message or question stood over, once
+// it has gone (a window manager may not).
+void returnKeyboard(QWidget* window);
 // A plain OK message with the program's title.
 void showMessage(QWidget* parent, const QString& text);
 // A Yes/No question with Finnish buttons; true for "Kyllä".
 bool askYesNo(QWidget* parent, const QString& title, const QString& text, Icon icon,
               Preselected preselected = Preselected::Yes);
+
+// The mark of the control that has the keyboard's focus, drawn over it inside
+// its edge: a thick light outline between two dark ones, so that it shows on any
+// picture.
+void paintFocusMark(QPainter& p, const QRect& r);
 
 // Fills a widget's background with one colour.
 void fillBackground(QWidget* w, const QColor& colour);

@@ -225,6 +225,28 @@ TEST_F(Bank, ClosingHidesThePriceListAndLeavesTheMonthsTurnover) {
     EXPECT_FALSE(bank.visible);
 }
 
+// Enter in the amount box is "Valmis"; Escape closes the panel, then the bank.
+TEST_F(Bank, EnterInTheAmountBoxConfirmsAndEscapeClosesThePanelThenTheBank) {
+    bank.click("Command2");
+    bank.type("Summa", "6151");
+    bank.enter("Summa");
+    EXPECT_EQ(host.messages.back(), "Pankki ei lainaa sinulle noin paljoa, Miten olisi :6150 ?");
+    bank.enter("Summa");
+    EXPECT_EQ(s.loanBalance, 6150.0f);
+    EXPECT_THROW(bank.enter("Summa"), ScreenError);  // granted: "Valmis" is disabled
+    EXPECT_EQ(s.loanBalance, 6150.0f);
+
+    bank.escape();
+    EXPECT_FALSE(bank.Lappu.visible);
+    EXPECT_TRUE(bank.Command8.enabled);
+    EXPECT_TRUE(bank.visible);
+    EXPECT_THROW(bank.enter("Summa"), ScreenError);  // the box went with its panel
+    bank.escape();
+    EXPECT_FALSE(bank.visible);
+    EXPECT_TRUE(screens.main.visible);
+    EXPECT_THROW(screens.main.escape(), ScreenError);  // the main window stays
+}
+
 TEST_F(Bank, DisplayTimerWritesTheBalances) {
     s.loanBalance = 5020.4f;
     s.depositBalance = 700;

@@ -1,0 +1,360 @@
+// The game by the keyboard: Enter in a box, Escape in a window, Tab through
+// the controls in reading order, Space and Enter on a button or picture, the
+// main window's keys, and the names a screen reader reads.
+#include <QAccessible>
+#include <QAccessibleActionInterface>
+#include <QPlainTextEdit>
+#include <memory>
+
+#include "tests/screens/screen_support.h"
+#include "ui/reading_order.h"
+
+namespace {
+
+QStringList names(const QList<QWidget*>& widgets) {
+    QStringList result;
+    for (const QWidget* w : widgets) result << w->objectName();
+    return result;
+}
+
+QString focusName() {
+    const QWidget* w = QApplication::focusWidget();
+    return w ? w->objectName() : QString();
+}
+
+// Presses a key in the next message box that opens, and records its text. A
+// key that presses a button does so a moment later, so the box is looked for
+// until it shows.
+void keyInNextBox(Qt::Key key, QString* text = nullptr) {
+    auto* timer = new QTimer(qApp);
+    timer->setInterval(10);
+    auto looks = std::make_shared<int>(0);
+    QObject::connect(timer, &QTimer::timeout, timer, [=] {
+        if (++*looks > 500) {
+            // No box came: the test's own check fails.
+            timer->stop();
+            timer->deleteLater();
+            return;
+        }
+        for (QWidget* w : QApplication::topLevelWidgets()) {
+            auto* box = qobject_cast<QMessageBox*>(w);
+            if (box && box->isVisible()) {
+                timer->stop();
+                timer->deleteLater();
+                if (text) *text = box->text();
+                QTest::keyClick(box->focusWidget() ? box->focusWidget() : box, key);
+                return;
+            }
+        }
+    });
+    timer->start();
+}
+
+}  // namespace
+
+class KeysScreenTest : public WindowsTest {
+    Q_OBJECT
+
+    // The player's window: the keyboard speaks to it. (Offscreen, every window
+    // that shows takes the keyboard, so a test gives it back first.)
+    static void activate(QWidget* w) {
+        w->activateWindow();
+        if (!QTest::qWaitForWindowActive(w)) qFatal("the window did not take the keyboard");
+    }
+
+    Screen* open(const char* button, const char* screen) {
+        QTest::mouseClick(child<QPushButton>(app_->windows().main, button), Qt::LeftButton);
+        Screen* s = app_->windows().screens.named(QString::fromUtf8(screen));
+        if (!s || !s->isVisible()) qFatal("the screen %s did not open", screen);
+        activate(s);
+        return s;
+    }
+
+    GameState& state() { return app_->game().state; }
+
+  private slots:
+    void cleanup() { stopApp(); }
+
+    void enterInTheNameBoxStartsANewGameAndEscapeLeavesTheStartScreen() {
+        App& app = startApp();
+        StartScreen* start = app.windows().start;
+        activate(start);
+        auto* box = child<QLineEdit>(start, "Nimesi");
+        QCOMPARE(QApplication::focusWidget(), box);
+        QTest::keyClick(box, Qt::Key_Escape);
+        QVERIFY(start->isVisible());
+        QVERIFY(child<QWidget>(start, "ikkuna")->isVisible());
+        box->selectAll();
+        QTest::keyClick(box, Qt::Key_Backspace);
+        typeText(box, QStringLiteral("Keijo"));
+        QTest::keyClick(box, Qt::Key_Return);
+        QVERIFY(QTest::qWaitFor([&] { return app.windows().main->isVisible(); }, 3000));
+        QCOMPARE(state().playerName, std::string("Keijo"));
+        // Escape on the main window does nothing.
+        MainWindow* main = app.windows().main;
+        activate(main);
+        QTest::keyClick(main, Qt::Key_Escape);
+        QVERIFY(main->isVisible());
+    }
+
+    void enterConfirmsTheAmountAndEscapeClosesThePanelThenTheBank() {
+        startNewGame();
+        Screen* bank = open("Command6", "Pankki");
+        QTest::mouseClick(child<QPushButton>(bank, "Command2"), Qt::LeftButton);
+        auto* panel = child<QWidget>(bank, "Lappu");
+        auto* summa = child<QLineEdit>(bank, "Summa");
+        // The opened panel's box takes the keyboard.
+        QCOMPARE(QApplication::focusWidget(), summa);
+        summa->selectAll();
+        typeText(summa, QStringLiteral("6151"));
+        QString text;
+        keyInNextBox(Qt::Key_Return, &text);
+        QTest::keyClick(summa, Qt::Key_Return);
+        QCOMPARE(text, QStringLiteral("Pankki ei lainaa sinulle noin paljoa, Miten olisi :6150 ?"));
+        QCOMPARE(summa->text(), QStringLiteral("6150"));
+        QCOMPARE(state().loanBalance.get(), 0.0f);
+        // The message gives the keyboard back to the bank.
+        QTRY_VERIFY(bank->isActiveWindow());
+        QCOMPARE(QApplication::focusWidget(), summa);
+        QTest::keyClick(summa, Qt::Key_Return);
+        QCOMPARE(state().loanBalance.get(), 6150.0f);
+        QVERIFY(!child<QPushButton>(bank, "Command8")->isEnabled());
+
+        QTest::keyClick(summa, Qt::Key_Escape);
+        QVERIFY(!panel->isVisible());
+        QVERIFY(bank->isVisible());
+        QTest::keyClick(bank, Qt::Key_Escape);
+        QVERIFY(!bank->isVisible());
+        QVERIFY(app_->windows().main->isVisible());
+    }
+
+    void enterInTheSaveBoxSaves() {
+        startNewGame();
+        Screen* tilanne = open("Command7", "Tilanne");
+        QTest::mouseClick(child<QPushButton>(tilanne, "Command1"), Qt::LeftButton);
+        auto* kohde = child<QLineEdit>(tilanne, "Kohde");
+        QCOMPARE(QApplication::focusWidget(), kohde);
+        typeText(kohde, QStringLiteral("peli"));
+        QString text;
+        answerNextBox(QMessageBox::Ok, &text);
+        QTest::keyClick(kohde, Qt::Key_Return);
+        QCOMPARE(text, QStringLiteral("Tilanne talletettu"));
+        QVERIFY(QFile::exists(dir_->filePath(QStringLiteral("Data/peli.sav"))));
+        QTest::keyClick(kohde, Qt::Key_Escape);
+        QVERIFY(!child<QWidget>(tilanne, "akkuna")->isVisible());
+        QTest::keyClick(tilanne, Qt::Key_Escape);
+        QVERIFY(!tilanne->isVisible());
+    }
+
+    // The price list over the bank's open panel closes first, then the panel,
+    // then the bank; the monthly report and the event window close the same way.
+    void escapeClosesTheFrontWindowFirstAndTheReportAndEventWindows() {
+        MainWindow* main = startNewGame();
+        Screen* bank = open("Command6", "Pankki");
+        QTest::mouseClick(child<QPushButton>(bank, "Command2"), Qt::LeftButton);
+        QTest::mouseClick(child<QPushButton>(bank, "Command6"), Qt::LeftButton);
+        ReportWindow* report = app_->windows().report;
+        QVERIFY(report->isVisible());
+        QTest::keyClick(report, Qt::Key_Escape);
+        QVERIFY(!report->isVisible());
+        QVERIFY(child<QWidget>(bank, "Lappu")->isVisible());
+        QTRY_VERIFY(bank->isActiveWindow());
+        QTest::keyClick(child<QWidget>(bank, "Summa"), Qt::Key_Escape);
+        QVERIFY(!child<QWidget>(bank, "Lappu")->isVisible());
+        QTest::keyClick(bank, Qt::Key_Escape);
+        QVERIFY(!bank->isVisible());
+
+        for (int i = 0; i < 40 && !report->isVisible(); ++i)
+            QTest::mouseClick(child<QPushButton>(main, "Command4"), Qt::LeftButton);
+        QVERIFY(report->isVisible());
+        QVERIFY(!main->isEnabled());
+        QTest::keyClick(report, Qt::Key_Escape);
+        QVERIFY(!report->isVisible());
+        QVERIFY(main->isEnabled());
+        QTRY_VERIFY(main->isActiveWindow());
+
+        app_->game().host.showEvent("\\Kuvat\\sattumat\\joulu.jpg", "Hyvää joulua");
+        EventWindow* event = app_->windows().event;
+        QVERIFY(event->isVisible());
+        QVERIFY(QTest::qWaitForWindowActive(event));
+        QTest::keyClick(event, Qt::Key_Escape);
+        QVERIFY(!event->isVisible());
+        // The keyboard goes back to the main window and its "Seuraava päivä".
+        QTRY_VERIFY(main->isActiveWindow());
+        QCOMPARE(focusName(), QStringLiteral("Command4"));
+    }
+
+    // Escape in a question is the question's own "Ei", whichever button it
+    // offers first, and the window behind it stays.
+    void escapeInAQuestionAnswersEiAndGoesNoFurther() {
+        for (const Preselected preselected : {Preselected::Yes, Preselected::No}) {
+            keyInNextBox(Qt::Key_Escape);
+            QVERIFY(!ui::askYesNo(nullptr, QStringLiteral("Kysymys"), QStringLiteral("Varmasti?"),
+                                  Icon::Question, preselected));
+        }
+        startNewGame();
+        Screen* tilanne = open("Command7", "Tilanne");
+        QString asked;
+        keyInNextBox(Qt::Key_Escape, &asked);
+        QTest::mouseClick(child<QPushButton>(tilanne, "Command4"), Qt::LeftButton);
+        QVERIFY(!asked.isEmpty());
+        QVERIFY(!child<QWidget>(tilanne, "Tarina")->isVisible());
+        QVERIFY(tilanne->isVisible());
+    }
+
+    void tabGoesThroughTheAnimalsInReadingOrderAndSpaceBuysOne() {
+        startNewGame();
+        Screen* animals = open("Command1", "Eläimet");
+        child<QWidget>(animals, "Image1")->setFocus();
+        QStringList visited;
+        for (int i = 0; i < 8; ++i) {
+            visited << focusName();
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        }
+        QCOMPARE(visited, (QStringList{"Image1", "Image2", "Image3", "Image4", "Image5", "Image6",
+                                       "Command1", "Image1"}));
+        // Space on a picture chooses the animal as a click does.
+        QCOMPARE(focusName(), QStringLiteral("Image2"));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, Qt::ShiftModifier);
+        QCOMPARE(focusName(), QStringLiteral("Image1"));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+        QCOMPARE(label(animals, "Otsikko"), QStringLiteral("Lehmä"));
+        QVERIFY(child<QWidget>(animals, "akkuna")->isVisible());
+        // The panel's buttons follow the pictures; Space and Enter on "Osta" buy.
+        QCOMPARE(names(ui::readingOrder(*animals)),
+                 (QStringList{"Image1", "Image2", "Image3", "Image4", "Image5", "Image6", "info",
+                              "Command4", "Command3", "Command2", "Command1"}));
+        for (int i = 0; i < 7; ++i) QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(focusName(), QStringLiteral("Command4"));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+        QCOMPARE(state().animals.cows.get(), 1);
+        QCOMPARE(state().cash.get(), 5000.0f);
+        // The cash sign that the purchase shows leaves the keyboard here.
+        activate(animals);
+        QCOMPARE(focusName(), QStringLiteral("Command4"));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QCOMPARE(state().animals.cows.get(), 2);
+    }
+
+    // Each screen's goods are reached from their pictures by Tab alone.
+    void buildingAndBuyingGoodsNeedNoMouse_data() {
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<QString>("screen");
+        QTest::addColumn<QString>("picture");
+        QTest::addColumn<QString>("action");
+        QTest::addColumn<float>("cash");
+        QTest::newRow("a barn extension") << "Command2"
+                                          << "Rakennukset"
+                                          << "Picture1"
+                                          << "Command2" << 8000.0f;
+        QTest::newRow("feed for the silo") << "Command3"
+                                           << "Tuotteet"
+                                           << "Picture6"
+                                           << "Command3" << 9910.0f;
+    }
+    void buildingAndBuyingGoodsNeedNoMouse() {
+        QFETCH(QString, button);
+        QFETCH(QString, screen);
+        QFETCH(QString, picture);
+        QFETCH(QString, action);
+        QFETCH(float, cash);
+        startNewGame();
+        Screen* s = open(qPrintable(button), qPrintable(screen));
+        child<QWidget>(s, qPrintable(picture))->setFocus();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+        const int stops = static_cast<int>(ui::readingOrder(*s).size());
+        for (int i = 0; i < stops && focusName() != action; ++i)
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(focusName(), action);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+        QCOMPARE(state().cash.get(), cash);
+    }
+
+    void theBuildingsAreReadRowByRowBeforeTheirPanel() {
+        startNewGame();
+        Screen* buildings = open("Command2", "Rakennukset");
+        QTest::mouseClick(child<QWidget>(buildings, "Picture4"), Qt::LeftButton);
+        QCOMPARE(names(ui::readingOrder(*buildings)),
+                 (QStringList{"Picture1", "Picture9", "Picture2", "Picture10", "Picture4",
+                              "Picture11", "Picture5", "Picture12", "Picture6", "Picture13",
+                              "Picture7", "Picture8", "info", "Command2", "Command1"}));
+    }
+
+    void theDayKeyAndTheMainWindowsKeysPressItsButtons() {
+        MainWindow* main = startNewGame();
+        activate(main);
+        // The day key works wherever the focus is in the window.
+        child<QWidget>(main, "Command1")->setFocus();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_F5);
+        QTRY_COMPARE(static_cast<int>(state().day.get()), 2);
+        QCOMPARE(child<QPushButton>(main, "Command4")->text(), QStringLiteral("Seuraava päivä"));
+
+        state().animals.horses = 1;
+        state().buildings.stable = 1;
+        main->refreshDisplay();
+        const std::pair<Qt::Key, const char*> keys[] = {
+            {Qt::Key_E, "Eläimet"},  {Qt::Key_R, "Rakennukset"}, {Qt::Key_T, "Tuotteet"},
+            {Qt::Key_M, "Pellot"},   {Qt::Key_P, "Pankki"},      {Qt::Key_I, "Tilanne"},
+            {Qt::Key_Y, "Työvoima"}, {Qt::Key_H, "Hevostalli"}};
+        for (const auto& [key, name] : keys) {
+            activate(main);
+            QTest::keyClick(main, key, Qt::AltModifier);
+            Screen* s = app_->windows().screens.named(QString::fromUtf8(name));
+            QTRY_VERIFY2(s->isVisible(), name);
+            QTest::keyClick(s, Qt::Key_Escape);
+            QVERIFY2(!s->isVisible(), name);
+        }
+        activate(main);
+        QTest::keyClick(main, Qt::Key_S, Qt::AltModifier);
+        QTRY_VERIFY(!main->isVisible());
+        QVERIFY(app_->screens().statistics.visible);
+        // Alt+L asks before it quits; the answer here is "Ei".
+        QTest::mouseClick(
+            child<QPushButton>(app_->windows().screens.named(QStringLiteral("Käyrät")), "Command2"),
+            Qt::LeftButton);
+        activate(main);
+        QString asked;
+        keyInNextBox(Qt::Key_Escape, &asked);
+        QTest::keyClick(main, Qt::Key_L, Qt::AltModifier);
+        QTRY_VERIFY(!asked.isEmpty());
+        QVERIFY(main->isVisible());
+        // The keys change no caption and no tip.
+        QCOMPARE(child<QPushButton>(main, "Command6")->text(), QStringLiteral("Pankkiasiat"));
+        QCOMPARE(child<QPushButton>(main, "Command6")->toolTip(),
+                 QStringLiteral("Laina ja talletus"));
+    }
+
+    void screenReadersReadTheCaptionsTipsAndKeys() {
+        MainWindow* main = startNewGame();
+        auto* day = child<QPushButton>(main, "Command4");
+        QAccessibleInterface* button = QAccessible::queryAccessibleInterface(day);
+        QVERIFY(button);
+        QCOMPARE(button->text(QAccessible::Name), QStringLiteral("Seuraava päivä"));
+        QCOMPARE(button->text(QAccessible::Description), QStringLiteral("Päivän kulutus"));
+        QCOMPARE(button->actionInterface()->keyBindingsForAction(
+                     QAccessibleActionInterface::pressAction()),
+                 QStringList{QStringLiteral("F5")});
+        // A gauge has no caption: its name, and its tip.
+        QCOMPARE(child<QWidget>(main, "mit1")->accessibleName(), QStringLiteral("mit1"));
+        QCOMPARE(child<QWidget>(main, "mit1")->accessibleDescription(),
+                 QStringLiteral("Siilon koko"));
+        // A picture is called what it shows.
+        Screen* animals = open("Command1", "Eläimet");
+        QCOMPARE(child<QWidget>(animals, "Image1")->accessibleName(), QStringLiteral("Lehmä"));
+        QTest::keyClick(animals, Qt::Key_Escape);
+        // A caption the game changes is read as it is now.
+        Screen* bank = open("Command6", "Pankki");
+        auto* otsikko = child<QLabel>(bank, "otsikko");
+        QCOMPARE(otsikko->accessibleName(), QStringLiteral("Lainaa vai talletus?"));
+        QTest::mouseClick(child<QPushButton>(bank, "Command2"), Qt::LeftButton);
+        QCOMPARE(otsikko->accessibleName(), otsikko->text());
+        QCOMPARE(QAccessible::queryAccessibleInterface(otsikko)->text(QAccessible::Name),
+                 otsikko->text());
+        QCOMPARE(child<QWidget>(bank, "Summa")->accessibleName(), QStringLiteral("Summa"));
+    }
+};
+
+int main(int argc, char** argv) {
+    return runWindowTest<KeysScreenTest>(argc, argv);
+}
+#include "keys_screen_test.moc"
