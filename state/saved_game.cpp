@@ -353,7 +353,13 @@ StoredGame readStoredGame(const Installation& install, std::string_view fileName
 }
 
 std::string unreadableGameMessage(ReadProblem problem, std::string_view fileName) {
-    const std::string name = "\"" + std::string(fileName) + "\"";
+    // Built by appending: GCC 12's optimiser misreads "\"" + std::string(...)
+    // as an overlapping copy and warns.
+    std::string name;
+    name.reserve(fileName.size() + 2);
+    name += '"';
+    name += fileName;
+    name += '"';
     switch (problem) {
         case ReadProblem::None:
             return {};
