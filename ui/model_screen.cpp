@@ -14,6 +14,7 @@
 #include <QPainter>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QShortcutEvent>
 #include <QSignalBlocker>
 #include <QValidator>
 
@@ -168,9 +169,21 @@ class ControlEvents final : public QObject {
           after_(std::move(after)) {}
 
   protected:
-    bool eventFilter(QObject*, QEvent* event) override {
+    bool eventFilter(QObject* watched, QEvent* event) override {
         const Control* c = model_.find(control_);
         if (!c) return false;
+        // A button's key clicks it at once, every time it is pressed: Qt's own
+        // handling animates the press for a tenth of a second and drops the
+        // presses that come meanwhile (F5 pressed three times quickly would
+        // move the farm on by one day).
+        if (event->type() == QEvent::Shortcut) {
+            auto* button = qobject_cast<QAbstractButton*>(watched);
+            if (button && !static_cast<QShortcutEvent*>(event)->isAmbiguous()) {
+                if (button->isEnabled()) button->click();
+                return true;
+            }
+            return false;
+        }
         // The mouse coming over the control: its hover runs once, until the
         // mouse leaves it again.
         if (event->type() == QEvent::Leave) {

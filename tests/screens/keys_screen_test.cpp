@@ -286,7 +286,11 @@ class KeysScreenTest : public WindowsTest {
         // The day key works wherever the focus is in the window.
         child<QWidget>(main, "Command1")->setFocus();
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_F5);
-        QTRY_COMPARE(static_cast<int>(state().day.get()), 2);
+        QCOMPARE(static_cast<int>(state().day.get()), 2);
+        // Each press is a day, however quickly they come.
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_F5);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_F5);
+        QCOMPARE(static_cast<int>(state().day.get()), 4);
         QCOMPARE(child<QPushButton>(main, "Command4")->text(), QStringLiteral("Seuraava päivä"));
 
         state().animals.horses = 1;
