@@ -162,12 +162,10 @@ class WindowsTest : public QObject {
     }
 };
 
-// Runs a window test on an offscreen screen of the size given with "-screen WxH"
-// among the arguments (1920x1080 when none is given).
-template <class Test>
-int runWindowTest(int argc, char** argv) {
+// Takes "-screen WxH" out of the arguments: the screen's size (1920x1080 when
+// none is given); the other arguments stay in `args`.
+inline QSize takeScreenSize(int argc, char** argv, std::vector<char*>& args) {
     QSize size(1920, 1080);
-    std::vector<char*> args;
     for (int i = 0; i < argc; ++i) {
         if (std::string_view(argv[i]) == "-screen" && i + 1 < argc) {
             const QStringList wh = QString::fromUtf8(argv[++i]).split(QLatin1Char('x'));
@@ -176,7 +174,12 @@ int runWindowTest(int argc, char** argv) {
             args.push_back(argv[i]);
         }
     }
-    QTemporaryDir configDir;
+    return size;
+}
+
+// Makes the offscreen platform show one screen of the given size, its settings
+// written into `configDir`; false when they cannot be written.
+inline bool useOffscreenScreen(QSize size, const QTemporaryDir& configDir) {
     const QString config = configDir.filePath(QStringLiteral("screens.json"));
     QJsonObject screen{{"name", "Kuvaruutu"},
                        {"x", 0},
@@ -187,10 +190,21 @@ int runWindowTest(int argc, char** argv) {
                        {"logicalBaseDpi", 96},
                        {"dpr", 1}};
     QFile file(config);
-    if (!file.open(QIODevice::WriteOnly)) qFatal("cannot write the screen's settings");
+    if (!file.open(QIODevice::WriteOnly)) return false;
     file.write(QJsonDocument(QJsonObject{{"screens", QJsonArray{screen}}}).toJson());
     file.close();
     qputenv("QT_QPA_PLATFORM", ("offscreen:configfile=" + config).toUtf8());
+    return true;
+}
+
+// Runs a window test on an offscreen screen of the size given with "-screen WxH"
+// among the arguments (1920x1080 when none is given).
+template <class Test>
+int runWindowTest(int argc, char** argv) {
+    std::vector<char*> args;
+    const QSize size = takeScreenSize(argc, argv, args);
+    QTemporaryDir configDir;
+    if (!useOffscreenScreen(size, configDir)) qFatal("cannot write the screen's settings");
 
     int count = static_cast<int>(args.size());
     GameApplication app(count, args.data());

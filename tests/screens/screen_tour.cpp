@@ -12,9 +12,6 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
-#include <QJsonArray>
-#include <QJsonDocument>
-#include <QJsonObject>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -33,6 +30,7 @@
 #include "app/game_application.h"
 #include "assets/buildings.h"
 #include "state/installation.h"
+#include "tests/screens/screen_support.h"
 #include "ui/event_window.h"
 #include "ui/main_window.h"
 #include "ui/picture_button.h"
@@ -382,39 +380,18 @@ int runTour(const QString& installation, const QString& folder) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    QSize size(1920, 1080);
     std::vector<char*> args;
-    for (int i = 0; i < argc; ++i) {
-        if (std::string_view(argv[i]) == "-screen" && i + 1 < argc) {
-            const QStringList wh = QString::fromUtf8(argv[++i]).split(QLatin1Char('x'));
-            if (wh.size() == 2) size = QSize(wh[0].toInt(), wh[1].toInt());
-        } else {
-            args.push_back(argv[i]);
-        }
-    }
+    const QSize size = takeScreenSize(argc, argv, args);
     if (args.size() != 3) {
         std::fprintf(stderr, "usage: %s <installation> <folder> [-screen WxH]\n", argv[0]);
         return 2;
     }
     // An offscreen screen of the size asked for, unless a display is given.
     QTemporaryDir configDir;
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") ||
-        qgetenv("QT_QPA_PLATFORM") == "offscreen") {
-        const QString config = configDir.filePath(QStringLiteral("screens.json"));
-        QJsonObject screen{{"name", "Kuvaruutu"},
-                           {"x", 0},
-                           {"y", 0},
-                           {"width", size.width()},
-                           {"height", size.height()},
-                           {"logicalDpi", 96},
-                           {"logicalBaseDpi", 96},
-                           {"dpr", 1}};
-        QFile file(config);
-        if (!file.open(QIODevice::WriteOnly)) return 2;
-        file.write(QJsonDocument(QJsonObject{{"screens", QJsonArray{screen}}}).toJson());
-        file.close();
-        qputenv("QT_QPA_PLATFORM", ("offscreen:configfile=" + config).toUtf8());
-    }
+    if ((qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") ||
+         qgetenv("QT_QPA_PLATFORM") == "offscreen") &&
+        !useOffscreenScreen(size, configDir))
+        return 2;
     int count = static_cast<int>(args.size());
     GameApplication application(count, args.data());
     return runTour(QString::fromLocal8Bit(args[1]), QString::fromLocal8Bit(args[2]));
