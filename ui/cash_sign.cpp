@@ -51,14 +51,7 @@ QString CashSignWindow::cashText() const {
 }
 
 void CashSignWindow::sync() {
-    copyControls(model_, *this, pictures_);
-    const QString title = ui::toQ(model_.caption);
-    if (windowTitle() != title) setWindowTitle(title);
-    if (model_.background != shownBackground_) {
-        shownBackground_ = model_.background;
-        background_ = pictures_.get(model_.background);
-        update();
-    }
+    if (copyWindow(model_, *this, pictures_, shownBackground_, background_)) update();
     // Every refresh of the sign brings it in front, also over a window
     // opened since.
     if (model_.visible && (!isVisible() || model_.shown() != shownTimes_)) {

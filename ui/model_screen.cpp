@@ -358,6 +358,17 @@ void bindKeys(ScreenModel& model, QWidget& root, std::function<void()> after) {
     root.installEventFilter(new WindowKeys(model, root, std::move(after)));
 }
 
+bool copyWindow(const ScreenModel& model, QWidget& window, PictureCache& pictures,
+                std::string& shownBackground, QPixmap& background) {
+    copyControls(model, window, pictures);
+    const QString title = ui::toQ(model.caption);
+    if (window.windowTitle() != title) window.setWindowTitle(title);
+    if (model.background == shownBackground) return false;
+    shownBackground = model.background;
+    background = pictures.get(model.background);
+    return true;
+}
+
 void bindControls(ScreenModel& model, QWidget& root, std::function<void()> after) {
     bindKeys(model, root, after);
     for (const Control& c : model.controls()) {

@@ -57,6 +57,11 @@ class PictureCache {
 // without firing the widgets' own signals; their pictures too unless told not to.
 void copyControls(const ScreenModel& model, QWidget& root, PictureCache& pictures,
                   bool withPictures = true);
+// Copies the model of a small window of its own (the report, the cash sign):
+// its controls, its title, and its background picture, read again only when
+// the model names another. True when the background changed.
+bool copyWindow(const ScreenModel& model, QWidget& window, PictureCache& pictures,
+                std::string& shownBackground, QPixmap& background);
 // Connects the widgets named after the model's controls to its handlers; each
 // handler is followed by `after` (the game copying every window again). Binds
 // the keys as bindKeys does.

@@ -39,14 +39,7 @@ ReportWindow::ReportWindow(ReportModel& model, PictureCache& pictures, QWidget* 
 }
 
 void ReportWindow::sync() {
-    copyControls(model_, *this, pictures_);
-    const QString title = ui::toQ(model_.caption);
-    if (windowTitle() != title) setWindowTitle(title);
-    if (model_.background != shownBackground_) {
-        shownBackground_ = model_.background;
-        background_ = pictures_.get(model_.background);
-        update();
-    }
+    if (copyWindow(model_, *this, pictures_, shownBackground_, background_)) update();
     QStringList lines;
     for (const std::string& line : model_.Lines.items) lines << ui::toQ(line);
     if (lines != lines_) {
