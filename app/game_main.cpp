@@ -8,6 +8,8 @@
 
 #include "app/app.h"
 #include "app/game_application.h"
+#include "app/language_choice.h"
+#include "state/translation.h"
 
 namespace kontio {
 
@@ -19,13 +21,23 @@ int runGame(int& argc, char** argv, const Installation& install, const ProgramNa
     QGuiApplication::setDesktopFileName(QString::fromUtf8(names.desktopFileName));
     QApplication::setWindowIcon(QIcon::fromTheme(QString::fromUtf8(names.iconName)));
 
-    // Qt's own dialogs speak Finnish too.
+    // Qt's own dialogs speak Finnish too, when the game does.
     QTranslator qtFinnish;
     if (qtFinnish.load(QLocale(QLocale::Finnish), QStringLiteral("qtbase"), QStringLiteral("_"),
-                       QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+                       QLibraryInfo::path(QLibraryInfo::TranslationsPath)) &&
+        currentLanguage() == "fi")
         QApplication::installTranslator(&qtFinnish);
 
     App game(install, random);
+    // A language chosen on the start screen is the player's from then on;
+    // Qt's own dialogs follow it.
+    game.screens().start.onLanguageChosen = [&qtFinnish](const std::string& language) {
+        rememberLanguage(language);
+        if (language == "fi")
+            QApplication::installTranslator(&qtFinnish);
+        else
+            QApplication::removeTranslator(&qtFinnish);
+    };
     app.setGame(&game.game());
     game.start();
     if (started) started(game);

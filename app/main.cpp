@@ -8,6 +8,7 @@
 #include "app/command_line.h"
 #include "app/game_main.h"
 #include "app/install_layout.h"
+#include "app/language_choice.h"
 #include "state/installation.h"
 
 namespace {
@@ -37,6 +38,7 @@ int main(int argc, char** argv) {
         std::fputs(answer->text.c_str(), stdout);
         return answer->exitCode;
     }
+    kontio::chooseLanguage(args);
     if (!kontio::prepareDataFolder(install))
         std::fprintf(stderr, "kontio: the data folder %s could not be made\n",
                      kontio::utf8Of(install.dataDir()).c_str());

@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QInputDialog>
 #include <QProcess>
+#include <QProcessEnvironment>
 #include <cstdlib>
 
 #include "assets/animals_screen.h"
@@ -14,6 +15,7 @@
 #include "career/situation_screen.h"
 #include "charts/statistics_screen.h"
 #include "land/land_screen.h"
+#include "state/translation.h"
 #include "trade/products_screen.h"
 #include "ui/cash_sign.h"
 #include "ui/event_window.h"
@@ -58,20 +60,22 @@ QWidget* QtHost::activeWindow() const {
 }
 
 void QtHost::message(std::string_view text) {
-    ui::showMessage(activeWindow(), ui::toQ(text));
+    ui::showMessage(activeWindow(), ui::toQ(translate(text)));
 }
 
 bool QtHost::askYesNo(std::string_view title, std::string_view text, Icon icon,
                       Preselected preselected) {
-    return ui::askYesNo(activeWindow(), ui::toQ(title), ui::toQ(text), icon, preselected);
+    return ui::askYesNo(activeWindow(), ui::toQ(translate(title)), ui::toQ(translate(text)), icon,
+                        preselected);
 }
 
 std::string QtHost::askText(std::string_view prompt, std::string_view title,
                             std::string_view defaultText) {
     bool ok = false;
     QWidget* over = activeWindow();
-    const QString typed = QInputDialog::getText(over, ui::toQ(title), ui::toQ(prompt),
-                                                QLineEdit::Normal, ui::toQ(defaultText), &ok);
+    const QString typed =
+        QInputDialog::getText(over, ui::toQ(translate(title)), ui::toQ(translate(prompt)),
+                              QLineEdit::Normal, ui::toQ(defaultText), &ok);
     ui::returnKeyboard(over);
     return ok ? ui::fromQ(typed) : std::string();
 }
@@ -167,6 +171,10 @@ void QtHost::startEndingProgram() {
     process.setWorkingDirectory(ui::toQ(utf8Of(program.parent_path())));
     process.setStandardOutputFile(QProcess::nullDevice());
     process.setStandardErrorFile(QProcess::nullDevice());
+    // The ending speaks the language the game was played in.
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("KONTIO_LANGUAGE"), ui::toQ(currentLanguage()));
+    process.setProcessEnvironment(environment);
     process.startDetached();
 }
 

@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "state/game.h"
+#include "state/translation.h"
 
 namespace kontio {
 
@@ -53,10 +54,10 @@ const AnimalKind* animalKindNamed(std::string_view name);
 // The slaughterer's extra meat for an animal that gives this much meat: half, rounded down.
 double slaughtererExtraMeat(double meat);
 
-inline constexpr std::string_view kNoMoney = "Ei ole varaa.";
-inline constexpr std::string_view kNoRoom = "Sinulla ei ole tilaa navetassasi.";
-inline constexpr std::string_view kNoHorseSlaughter = "Hevosia ei oteta vastaan teurastamolla.";
-inline constexpr std::string_view kTannerCharged = "Nahkuri veloitti sinua nylkemisestä 500";
+inline constexpr std::string_view kNoMoney = N_("Ei ole varaa.");
+inline constexpr std::string_view kNoRoom = N_("Sinulla ei ole tilaa navetassasi.");
+inline constexpr std::string_view kNoHorseSlaughter = N_("Hevosia ei oteta vastaan teurastamolla.");
+inline constexpr std::string_view kTannerCharged = N_("Nahkuri veloitti sinua nylkemisestä 500");
 // What the tanner's skinning costs, tanner or not.
 inline constexpr int kSkinningFee = 500;
 

@@ -2,6 +2,8 @@
 // actions read the prices and the meat back from the panel's labels.
 #include "assets/animals_model.h"
 
+#include "state/translation.h"
+
 #include "state/shared.h"
 #include "state/window_pictures.h"
 
@@ -22,7 +24,7 @@ Control& AnimalsModel::image(const AnimalKind& kind) {
     return picture(std::string(kind.image))
         .titled(std::string(kind.name))
         .clicked([this, &kind] { choose(kind); })
-        .hovered([this, &kind] { aihe.text = "Eläimet : " + std::string(kind.name); });
+        .hovered([this, &kind] { aihe.text = fill(N_("Eläimet : %1"), {kind.name}); });
 }
 
 Control& AnimalsModel::countLabel(const AnimalKind& kind) {
@@ -42,7 +44,7 @@ void AnimalsModel::showCounts() {
 }
 
 void AnimalsModel::windowHovered() {
-    aihe.text = "Eläimet :";
+    aihe.text = N_("Eläimet :");
 }
 
 void AnimalsModel::load() {

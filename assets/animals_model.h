@@ -4,6 +4,7 @@
 
 #include "assets/animals.h"
 #include "state/screen_model.h"
+#include "state/translation.h"
 
 namespace kontio {
 
@@ -17,7 +18,7 @@ class AnimalsModel final : public ScreenModel {
     void showCounts();
 
     // The title over the window, and the strip behind it.
-    Control& aihe = label("aihe", " Eläimet :");
+    Control& aihe = label("aihe", N_(" Eläimet :"));
     Control& ots0 = picture("ots(0)");
 
     // One picture per kind, in a column; a click chooses the kind.
@@ -34,23 +35,23 @@ class AnimalsModel final : public ScreenModel {
     Control& kettuz = label("kettuz", "0");
     Control& hevonenz = label("hevonenz", "0");
 
-    Control& Command1 = button("Command1", "Takaisin", [this] { back(); }).answersEscape();
+    Control& Command1 = button("Command1", N_("Takaisin"), [this] { back(); }).answersEscape();
 
     // The detail panel, hidden until a kind is chosen.
     Control& akkuna = picture("akkuna").hidden();
     Control& ots1 = picture("ots(1)").in("akkuna");
-    Control& Otsikko = label("Otsikko", "Eläin").in("akkuna");
+    Control& Otsikko = label("Otsikko", N_("Eläin")).in("akkuna");
     Control& Elukka = picture("Elukka").in("akkuna");
     Control& info = textBox("info", std::string(kAnimalKinds[5].description)).in("akkuna");
-    Control& Label2 = label("Label2", "Ostohinta :").in("akkuna");
+    Control& Label2 = label("Label2", N_("Ostohinta :")).in("akkuna");
     Control& ostohinta = label("ostohinta", "0").in("akkuna");
-    Control& Label4 = label("Label4", "Myyntihinta :").in("akkuna");
+    Control& Label4 = label("Label4", N_("Myyntihinta :")).in("akkuna");
     Control& myyntihinta = label("myyntihinta", "0").in("akkuna");
-    Control& Label5 = label("Label5", "Lihaa/Eläin:").in("akkuna");
+    Control& Label5 = label("Label5", N_("Lihaa/Eläin:")).in("akkuna");
     Control& lihaa = label("lihaa", "0").in("akkuna");
-    Control& Command4 = button("Command4", "Osta", [this] { buy(); }).in("akkuna");
-    Control& Command3 = button("Command3", "Myy", [this] { sell(); }).in("akkuna");
-    Control& Command2 = button("Command2", "Teurasta", [this] { slaughter(); }).in("akkuna");
+    Control& Command4 = button("Command4", N_("Osta"), [this] { buy(); }).in("akkuna");
+    Control& Command3 = button("Command3", N_("Myy"), [this] { sell(); }).in("akkuna");
+    Control& Command2 = button("Command2", N_("Teurasta"), [this] { slaughter(); }).in("akkuna");
 
   protected:
     void load() override;

@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "state/game.h"
+#include "state/translation.h"
 
 namespace kontio {
 
@@ -74,8 +75,8 @@ inline constexpr std::array<BuildingInfo, 12> kBuildings{{
      "Sinulla on jo hevostalli"},
 }};
 
-inline constexpr std::string_view kCannotAffordBuilding = "Ei sinulla ole varaa.";
-inline constexpr std::string_view kBuildingBuilt = "Rakennus rakennettu...";
+inline constexpr std::string_view kCannotAffordBuilding = N_("Ei sinulla ole varaa.");
+inline constexpr std::string_view kBuildingBuilt = N_("Rakennus rakennettu...");
 
 // The building of a name, in table order; null for a name that is none of them.
 const BuildingInfo* findBuilding(std::string_view name);

@@ -2,6 +2,8 @@
 // texts the pictures and the display timer write.
 #include "assets/buildings_model.h"
 
+#include "state/translation.h"
+
 #include <string>
 
 #include "state/shared.h"
@@ -18,7 +20,7 @@ std::array<Control*, kBuildings.size()> BuildingsModel::addBoxes() {
         made[i] = &picture(std::string(b.box))
                        .titled(std::string(b.name))
                        .clicked([this, &b, i] { choose(b, *boxes[i]); })
-                       .hovered([this, &b] { aihe.text = "Rakennus : " + std::string(b.name); });
+                       .hovered([this, &b] { aihe.text = fill(N_("Rakennus : %1"), {b.name}); });
     }
     return made;
 }
@@ -38,7 +40,7 @@ void BuildingsModel::prepare() {
 }
 
 void BuildingsModel::windowHovered() {
-    aihe.text = "Rakennukset : ";
+    aihe.text = N_("Rakennukset : ");
 }
 
 void BuildingsModel::refreshLabels() {

@@ -6,6 +6,7 @@
 
 #include "assets/buildings.h"
 #include "state/screen_model.h"
+#include "state/translation.h"
 
 namespace kontio {
 
@@ -16,23 +17,23 @@ class BuildingsModel final : public ScreenModel {
     // The display timer: the three capacities.
     void refreshLabels() override;
 
-    Control& aihe = label("aihe", " Rakennukset:");
+    Control& aihe = label("aihe", N_(" Rakennukset:"));
     Control& ots0 = picture("ots(0)");
     // One picture box per building, in the order of the buildings table.
     std::array<Control*, kBuildings.size()> boxes = addBoxes();
     Control& navettaz = label("navettaz", "0");
     Control& siiloz = label("siiloz", "0");
     Control& varastoz = label("varastoz", "0");
-    Control& Command1 = button("Command1", "Takaisin", [this] { close(); }).answersEscape();
+    Control& Command1 = button("Command1", N_("Takaisin"), [this] { close(); }).answersEscape();
     // The detail panel, hidden until a building is offered.
     Control& akkuna = picture("akkuna").hidden();
     Control& ots1 = picture("ots(1)").in("akkuna");
-    Control& Kohde = label("Kohde", "Rakennus").in("akkuna");
+    Control& Kohde = label("Kohde", N_("Rakennus")).in("akkuna");
     Control& info = textBox("info", "").in("akkuna");
     Control& Kuva = picture("Kuva").in("akkuna");
-    Control& Label3 = label("Label3", "Hinta :").in("akkuna");
+    Control& Label3 = label("Label3", N_("Hinta :")).in("akkuna");
     Control& Hinta = label("Hinta", "0").in("akkuna");
-    Control& Command2 = button("Command2", "Rakenna", [this] { build(); }).in("akkuna");
+    Control& Command2 = button("Command2", N_("Rakenna"), [this] { build(); }).in("akkuna");
 
   protected:
     void load() override;

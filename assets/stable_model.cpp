@@ -1,8 +1,8 @@
 // The horse stable screen as the player sees it.
 #include "assets/stable_model.h"
 
-#include "state/window_pictures.h"
 #include "state/new_game.h"
+#include "state/window_pictures.h"
 
 namespace kontio {
 

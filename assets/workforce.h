@@ -10,6 +10,7 @@
 #include <string_view>
 
 #include "state/game.h"
+#include "state/translation.h"
 
 namespace kontio {
 
@@ -77,8 +78,9 @@ int wageBarValue(const HelpKind& kind, std::int64_t wage);
 // Every hired worker of the fourteen kinds, without a 32-bit limit.
 std::int64_t workerTotal(const GameState& s);
 
-inline constexpr std::string_view kTooManyWorkers = "Et voi palkata enempää työntekijöitä.";
-inline constexpr std::string_view kWageBillTooLarge = "Palkkasummasi ei voi kasvaa näin suureksi.";
+inline constexpr std::string_view kTooManyWorkers = N_("Et voi palkata enempää työntekijöitä.");
+inline constexpr std::string_view kWageBillTooLarge =
+    N_("Palkkasummasi ei voi kasvaa näin suureksi.");
 
 // Hires one worker of the kind. There is no cost and no cash test; only a
 // count or a wage bill past the fields' width is refused, with a message.
@@ -87,7 +89,7 @@ bool hireWorker(Game& game, WorkerType kind);
 
 inline constexpr std::string_view kLawsuitPicture = "\\Kuvat\\sattumat\\tuomari.jpg";
 inline constexpr std::string_view kLawsuitText =
-    " ei ollut tyytyväinen erottamiseen ja haastoi sinut oikeuteen. Jouduit korvaamaan :";
+    N_(" ei ollut tyytyväinen erottamiseen ja haastoi sinut oikeuteen. Jouduit korvaamaan :");
 
 // Dismisses one worker of the kind, if any is hired; then one time in three
 // the dismissed worker sues and the player pays a compensation out of cash

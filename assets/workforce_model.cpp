@@ -2,14 +2,16 @@
 // the overtime buttons, hiring and dismissing, and the workforce summaries.
 #include "assets/workforce_model.h"
 
+#include "state/translation.h"
+
 #include "state/shared.h"
 
 namespace kontio {
 
 namespace {
 
-inline constexpr std::string_view kNotSettable = "Ei voida määrittää";
-inline constexpr std::string_view kMachineInfo = "Konetta ei voi hankkia tilallesi.";
+inline constexpr std::string_view kNotSettable = N_("Ei voida määrittää");
+inline constexpr std::string_view kMachineInfo = N_("Konetta ei voi hankkia tilallesi.");
 
 // A number shown in a label; 0 when the label holds none.
 double shownNumber(const Control& c) {

@@ -5,6 +5,7 @@
 
 #include "assets/workforce.h"
 #include "state/screen_model.h"
+#include "state/translation.h"
 
 namespace kontio {
 
@@ -24,43 +25,47 @@ class WorkforceModel final : public ScreenModel {
     void Stressilasku();
     void Motilasku();
 
-    Control& Label3 = label("Label3", "Työvoima");
+    Control& Label3 = label("Label3", N_("Työvoima"));
     Control& ots = picture("ots");
     Control& Picture1 = picture("Picture1");
     Control& Lista = list("Lista").changed([this] { choose(); });
-    Control& Command2 = button("Command2", "Työvoima", [this] { showKinds(); });
-    Control& Command4 = button("Command4", "Koneistus", [this] { showMachines(); });
-    Control& Command1 = button("Command1", "Sulje", [this] { close(); }).answersEscape();
-    Control& Label10 = label("Label10", "Työntekijöitä kaikkiaan :                työläistä");
+    Control& Command2 = button("Command2", N_("Työvoima"), [this] { showKinds(); });
+    Control& Command4 = button("Command4", N_("Koneistus"), [this] { showMachines(); });
+    Control& Command1 = button("Command1", N_("Sulje"), [this] { close(); }).answersEscape();
+    Control& Label10 = label("Label10", N_("Työntekijöitä kaikkiaan :                työläistä"));
     Control& Tyolaisia = label("Työläisiä", "0");
-    Control& Label9 = label("Label9", "Työntekijöiden keskiarvo stressistä :");
-    Control& Stres = label("Stres", "Normaali");
-    Control& Label8 = label("Label8", "Työntekijöiden keskiarvo työmotivaatiosta :");
-    Control& Moti = label("Moti", "Normaali");
-    Control& Label7 = label("Label7", "Palkat yhteensä :                              / Kuukausi");
+    Control& Label9 = label("Label9", N_("Työntekijöiden keskiarvo stressistä :"));
+    Control& Stres = label("Stres", N_("Normaali"));
+    Control& Label8 = label("Label8", N_("Työntekijöiden keskiarvo työmotivaatiosta :"));
+    Control& Moti = label("Moti", N_("Normaali"));
+    Control& Label7 =
+        label("Label7", N_("Palkat yhteensä :                              / Kuukausi"));
     Control& yhtpalk = label("yhtpalk", "0");
     Control& akkuna = picture("akkuna");
     Control& otsikko = picture("otsikko").in("akkuna");
-    Control& tyo = label("työ", "Työntekijä").in("akkuna");
+    Control& tyo = label("työ", N_("Työntekijä")).in("akkuna");
     Control& Kuva = picture("Kuva").in("akkuna");
     Control& info = textBox("info", "").in("akkuna");
-    Control& Label1 = label("Label1", "Työntekijöitä").in("akkuna");
+    Control& Label1 = label("Label1", N_("Työntekijöitä")).in("akkuna");
     Control& tyomies = label("työmies", "0").in("akkuna");
-    Control& Label2 = label("Label2", "Peruspalkka/kk").in("akkuna");
+    Control& Label2 = label("Label2", N_("Peruspalkka/kk")).in("akkuna");
     Control& palkka = label("palkka", "0").in("akkuna");
-    Control& Label4 = label("Label4", "Maksettava palkka kyseisille työntekijöille").in("akkuna");
+    Control& Label4 =
+        label("Label4", N_("Maksettava palkka kyseisille työntekijöille")).in("akkuna");
     Control& palk = label("palk", "0").in("akkuna");
-    Control& Label6 = label("Label6", "/   Kuukausi").in("akkuna");
+    Control& Label6 = label("Label6", N_("/   Kuukausi")).in("akkuna");
     Control& mittari =
         scrollBar("mittari", -kWageBarReach, kWageBarReach, 0).in("akkuna").changed([this] {
             wageBarMoved();
         });
-    Control& Label5 = label("Label5", "Tehdäänkö ylitöitä?").in("akkuna");
-    Control& YliTyo = label("YliTyö", "Ei").in("akkuna");
-    Control& Command7 = button("Command7", "Kyllä", [this] { overtimeChosen(true); }).in("akkuna");
-    Control& Command6 = button("Command6", "Ei", [this] { overtimeChosen(false); }).in("akkuna");
-    Control& Command3 = button("Command3", "Ota töihin", [this] { hire(); }).in("akkuna");
-    Control& Command5 = button("Command5", "Erota", [this] { dismiss(); }).in("akkuna");
+    Control& Label5 = label("Label5", N_("Tehdäänkö ylitöitä?")).in("akkuna");
+    Control& YliTyo = label("YliTyö", N_("Ei")).in("akkuna");
+    Control& Command7 =
+        button("Command7", N_("Kyllä"), [this] { overtimeChosen(true); }).in("akkuna");
+    Control& Command6 =
+        button("Command6", N_("Ei"), [this] { overtimeChosen(false); }).in("akkuna");
+    Control& Command3 = button("Command3", N_("Ota töihin"), [this] { hire(); }).in("akkuna");
+    Control& Command5 = button("Command5", N_("Erota"), [this] { dismiss(); }).in("akkuna");
 
   protected:
     void load() override;

@@ -60,8 +60,8 @@ QFrame* makeCard(const char* name, QWidget* parent, const QString& fill) {
 // after its colon.
 class GapPlacer final : public QObject {
   public:
-    GapPlacer(QLabel* caption, QLabel* number, QString before)
-        : QObject(caption), caption_(caption), number_(number), before_(std::move(before)) {
+    GapPlacer(QLabel* caption, QLabel* number)
+        : QObject(caption), caption_(caption), number_(number) {
         number->setParent(caption);
         number->setAlignment(Qt::AlignCenter);
         caption->installEventFilter(this);
@@ -79,10 +79,13 @@ class GapPlacer final : public QObject {
     void place() {
         const QFontMetrics m(caption_->font());
         const QString text = caption_->text();
-        const int start = m.horizontalAdvance(before_);
-        // The gap runs over the spaces after the colon.
+        // The gap runs over the spaces after the colon: the first run of more
+        // than one, in whichever language the caption is.
+        const qsizetype run = text.indexOf(QStringLiteral("  "));
+        const QString before = run < 0 ? text : text.left(run + 1);
+        const int start = m.horizontalAdvance(before);
         int spaces = 0;
-        while (before_.size() + spaces < text.size() && text[before_.size() + spaces] == ' ')
+        while (before.size() + spaces < text.size() && text[before.size() + spaces] == ' ')
             ++spaces;
         const int gap = m.horizontalAdvance(QString(spaces, QLatin1Char(' ')));
         const QRect r = caption_->contentsRect();
@@ -91,7 +94,6 @@ class GapPlacer final : public QObject {
 
     QLabel* caption_;
     QLabel* number_;
-    QString before_;
 };
 
 // Shows or hides a frame with one of the controls inside it, so that a machine,
@@ -125,12 +127,12 @@ QFrame* makeSummaries(QWidget* parent) {
     QLabel* Tyolaisia = makeLabel("Työläisiä", card, points, kLightInk);
     Tyolaisia->setStyleSheet(QStringLiteral("color: rgb(255,225,120); background: transparent;"));
     Label10->setText(QStringLiteral("Työntekijöitä kaikkiaan :                työläistä"));
-    new GapPlacer(Label10, Tyolaisia, QStringLiteral("Työntekijöitä kaikkiaan : "));
+    new GapPlacer(Label10, Tyolaisia);
     QLabel* Label7 = makeLabel("Label7", card, points, kLightInk);
     QLabel* yhtpalk = makeLabel("yhtpalk", card, points, kLightInk);
     yhtpalk->setStyleSheet(QStringLiteral("color: rgb(255,225,120); background: transparent;"));
     Label7->setText(QStringLiteral("Palkat yhteensä :                              / Kuukausi"));
-    new GapPlacer(Label7, yhtpalk, QStringLiteral("Palkat yhteensä : "));
+    new GapPlacer(Label7, yhtpalk);
     grid->addWidget(Label10, 0, 0, 1, 2);
     grid->addWidget(Label7, 1, 0, 1, 2);
     int row = 2;

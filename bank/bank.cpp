@@ -1,6 +1,8 @@
 // The bank's rules.
 #include "bank/bank.h"
 
+#include "state/translation.h"
+
 #include <cctype>
 #include <cmath>
 #include <string>
@@ -21,7 +23,7 @@ int loanLimit(const GameState& s) {
 }
 
 std::string loanRefusal(int limit) {
-    return "Pankki ei lainaa sinulle noin paljoa, Miten olisi :" + intText(limit) + " ?";
+    return fill(N_("Pankki ei lainaa sinulle noin paljoa, Miten olisi :%1 ?"), {intText(limit)});
 }
 
 std::optional<double> parseAmount(std::string_view text) {

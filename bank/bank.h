@@ -6,23 +6,25 @@
 #include <string_view>
 
 #include "state/game_state.h"
+#include "state/translation.h"
 
 namespace kontio {
 
-inline constexpr std::string_view kLoanTitle = "Ota lainaa";
-inline constexpr std::string_view kDepositTitle = "Talleta rahaa";
+inline constexpr std::string_view kLoanTitle = N_("Ota lainaa");
+inline constexpr std::string_view kDepositTitle = N_("Talleta rahaa");
 inline constexpr std::string_view kLoanInfo =
     "Voit ottaa lainaa omaisuuteesi nähden. Korko on 4% ja takaisinmaksu alkaa 6kk päästä "
     "jonka jälkeen joudut lyhentämään lainaa osittain joka kuukausi.";
 inline constexpr std::string_view kDepositInfo =
-    "Voit tallentaa käteistäsi tilille, jossa se nousee 3% korkoa.";
-inline constexpr std::string_view kArrears = "Sinulla on rästissä vielä edellisiä lainoja..";
-inline constexpr std::string_view kDepositMinimum = "Pankki ei ota vastaan alle 500 talletuksia.";
-inline constexpr std::string_view kNotThatMuch = "Ei sinulla ole noin paljoa rahaa!";
-inline constexpr std::string_view kCannotRepay = "Ei sinulla ole varaa maksaa.";
+    N_("Voit tallentaa käteistäsi tilille, jossa se nousee 3% korkoa.");
+inline constexpr std::string_view kArrears = N_("Sinulla on rästissä vielä edellisiä lainoja..");
+inline constexpr std::string_view kDepositMinimum =
+    N_("Pankki ei ota vastaan alle 500 talletuksia.");
+inline constexpr std::string_view kNotThatMuch = N_("Ei sinulla ole noin paljoa rahaa!");
+inline constexpr std::string_view kCannotRepay = N_("Ei sinulla ole varaa maksaa.");
 inline constexpr std::string_view kNotANumber =
-    "Kirjoita haluamasi summa, älä kirjaimia tai muita merkkejä";
-inline constexpr std::string_view kNegativeLoan = "Pankki ei lainaa miinusmerkkisiä summia.";
+    N_("Kirjoita haluamasi summa, älä kirjaimia tai muita merkkejä");
+inline constexpr std::string_view kNegativeLoan = N_("Pankki ei lainaa miinusmerkkisiä summia.");
 
 // Int(30 × collateral): the barn, silo and storage capacities, five of the
 // processing buildings and the field and forest hectares, summed in 16 bits

@@ -2,8 +2,8 @@
 #include "bank/bank_model.h"
 
 #include "bank/bank.h"
-#include "state/window_pictures.h"
 #include "state/shared.h"
+#include "state/window_pictures.h"
 #include "trade/catalogue.h"
 
 namespace kontio {
@@ -102,8 +102,8 @@ void BankModel::confirmLoan() {
         }
     });
     amountStep(game, [&] {
-        info.text = "Pankki lainasi sinulle juuri " + intText(static_cast<std::int64_t>(amount)) +
-                    " rahaa.";
+        info.text = fill(N_("Pankki lainasi sinulle juuri %1 rahaa."),
+                         {intText(static_cast<std::int64_t>(amount))});
     });
     amountStep(game, [&] { s.repaymentDelay = 6; });
     refreshCashSign(game);
@@ -133,7 +133,7 @@ void BankModel::confirmDeposit() {
             throw;
         }
     });
-    info.text = "Talletit tilillesi juuri " + Summa.text + " rahaa.";
+    info.text = fill(N_("Talletit tilillesi juuri %1 rahaa."), {Summa.text});
     if (s.cash > 500) Command8.enabled = false;
     refreshCashSign(game);
 }

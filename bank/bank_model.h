@@ -4,6 +4,7 @@
 
 #include "state/game.h"
 #include "state/screen_model.h"
+#include "state/translation.h"
 
 namespace kontio {
 
@@ -21,26 +22,26 @@ class BankModel final : public ScreenModel {
 
     void refreshLabels() override;
 
-    Control& Command2 = button("Command2", "Ota lainaa", [this] { openLoan(); });
-    Control& Command3 = button("Command3", "Maksa lainat", [this] { repayLoan(); });
-    Control& Command4 = button("Command4", "Talleta rahaa", [this] { openDeposit(); });
-    Control& Command5 = button("Command5", "Nosta talletukset", [this] { withdrawDeposits(); });
-    Control& Command6 = button("Command6", "Pörssikurssit", [this] { showPrices(); });
-    Control& Command1 = button("Command1", "Sulje", [this] { closeScreen(); }).answersEscape();
-    Control& Label1 = label("Label1", "Lainaa :\nTilillä :");
+    Control& Command2 = button("Command2", N_("Ota lainaa"), [this] { openLoan(); });
+    Control& Command3 = button("Command3", N_("Maksa lainat"), [this] { repayLoan(); });
+    Control& Command4 = button("Command4", N_("Talleta rahaa"), [this] { openDeposit(); });
+    Control& Command5 = button("Command5", N_("Nosta talletukset"), [this] { withdrawDeposits(); });
+    Control& Command6 = button("Command6", N_("Pörssikurssit"), [this] { showPrices(); });
+    Control& Command1 = button("Command1", N_("Sulje"), [this] { closeScreen(); }).answersEscape();
+    Control& Label1 = label("Label1", N_("Lainaa :\nTilillä :"));
     Control& lainaz = label("lainaz", "0");
     Control& tiliz = label("tiliz", "0");
-    Control& textihomma = label("textihomma", "Takaisinmaksu:");
+    Control& textihomma = label("textihomma", N_("Takaisinmaksu:"));
     Control& Maksuaikaz = label("Maksuaikaz", "0");
     Control& Lappu = picture("Lappu").hidden();
     Control& ots = picture("ots").in("Lappu");
-    Control& otsikko = label("otsikko", "Lainaa vai talletus?").in("Lappu");
+    Control& otsikko = label("otsikko", N_("Lainaa vai talletus?")).in("Lappu");
     Control& info = textBox("info", "Text2").in("Lappu");
-    Control& Label2 = label("Label2", "Valitse haluamasi summa:").in("Lappu");
+    Control& Label2 = label("Label2", N_("Valitse haluamasi summa:")).in("Lappu");
     Control& Summa = textBox("Summa", "1000").in("Lappu").limit(7).enterPresses("Command8");
-    Control& Command8 = button("Command8", "Valmis", [this] { confirmAmount(); }).in("Lappu");
+    Control& Command8 = button("Command8", N_("Valmis"), [this] { confirmAmount(); }).in("Lappu");
     Control& Command7 =
-        button("Command7", "Sulje", [this] { closePanel(); }).in("Lappu").answersEscape();
+        button("Command7", N_("Sulje"), [this] { closePanel(); }).in("Lappu").answersEscape();
 
   protected:
     void load() override;

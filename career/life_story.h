@@ -7,11 +7,13 @@
 #include <vector>
 
 #include "state/game_state.h"
+#include "state/translation.h"
 
 namespace kontio {
 
-inline constexpr std::string_view kRetireTitle = "Siirry eläkkeelle";
-inline constexpr std::string_view kRetireQuestion = "Oletko varma että haluat siirtyä eläkkeelle?";
+inline constexpr std::string_view kRetireTitle = N_("Siirry eläkkeelle");
+inline constexpr std::string_view kRetireQuestion =
+    N_("Oletko varma että haluat siirtyä eläkkeelle?");
 
 // The goal of a game mode; empty for a mode the game does not know.
 std::string_view careerGoal(std::string_view gameMode);

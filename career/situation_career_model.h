@@ -5,6 +5,7 @@
 #pragma once
 
 #include "state/screen_model.h"
+#include "state/translation.h"
 
 namespace kontio {
 
@@ -14,12 +15,12 @@ class SituationCareerModel : public ScreenModel {
 
     // The lines printed on the window itself (the summary), from the top.
     Control& Lines = list("Lines");
-    Control& Command4 = button("Command4", "Jää eläkkeelle", [this] { LoppuJuttu(); });
+    Control& Command4 = button("Command4", N_("Jää eläkkeelle"), [this] { LoppuJuttu(); });
     // The story panel, and the lines printed on it.
     Control& Tarina = picture("Tarina").hidden();
     Control& TarinaLines = list("TarinaLines").in("Tarina");
     Control& Command7 =
-        button("Command7", "Sulje", [this] { closeStory(); }).in("Tarina").answersEscape();
+        button("Command7", N_("Sulje"), [this] { closeStory(); }).in("Tarina").answersEscape();
 
     // The main window's "Tilanne": shows the screen, then prints the summary
     // and works out the score.

@@ -1,8 +1,10 @@
 // The situation screen's saved games: opening and saving on its panel.
 #include "career/situation_model.h"
 
-#include "state/window_pictures.h"
+#include "state/translation.h"
+
 #include "state/saved_game.h"
+#include "state/window_pictures.h"
 
 namespace kontio {
 
@@ -47,23 +49,23 @@ void SituationModel::save() {
     }
     const std::string file = name + std::string(kSavedGameExtension);
     if (gameFileExists(game.install, file) &&
-        !game.host.askYesNo("Tallenna tilanne",
-                            "Olet tallentamassa vanhan tilanteen päälle. Jatketaanko?",
+        !game.host.askYesNo(N_("Tallenna tilanne"),
+                            N_("Olet tallentamassa vanhan tilanteen päälle. Jatketaanko?"),
                             Icon::Question))
         return;
     setText(Kohde, file);
     if (saveGame(game, file) == SaveResult::Written)
-        game.host.message("Tilanne talletettu");
+        game.host.message(N_("Tilanne talletettu"));
     else
         game.host.message(
-            "Tilannetta ei voitu tallentaa. Aiemmin tallennettu tilanne on ennallaan.");
+            N_("Tilannetta ei voitu tallentaa. Aiemmin tallennettu tilanne on ennallaan."));
     refreshFiles();
 }
 
 // "Avaa".
 void SituationModel::openSaved() {
     if (Kohde.text.empty()) {
-        game.host.message("Ei ole valittuna tiedostoa.");
+        game.host.message(N_("Ei ole valittuna tiedostoa."));
         return;
     }
     // The file is read whole first: one that cannot be read at all changes

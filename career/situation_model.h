@@ -8,6 +8,7 @@
 
 #include "career/situation_career_model.h"
 #include "state/game.h"
+#include "state/translation.h"
 
 namespace kontio {
 
@@ -16,21 +17,21 @@ class SituationModel : public SituationCareerModel {
     explicit SituationModel(Game& game);
 
     // --- Saved games: the open/save panel and the screen's close button ---
-    Control& Command1 = button("Command1", "Avaa/Tallenna", [this] { openPanel(); });
-    Control& Command3 = button("Command3", "Sulje", [this] { closeScreen(); }).answersEscape();
+    Control& Command1 = button("Command1", N_("Avaa/Tallenna"), [this] { openPanel(); });
+    Control& Command3 = button("Command3", N_("Sulje"), [this] { closeScreen(); }).answersEscape();
     Control& akkuna = picture("akkuna").hidden();
     Control& ots = picture("ots").in("akkuna");
-    Control& Label1 = label("Label1", "Tilanteet :").in("akkuna");
+    Control& Label1 = label("Label1", N_("Tilanteet :")).in("akkuna");
     Control& File = list("File").in("akkuna").changed([this] { takeClickedFile(); });
-    Control& Label2 = label("Label2", "Nimi:").in("akkuna");
+    Control& Label2 = label("Label2", N_("Nimi:")).in("akkuna");
     Control& Kohde =
         textBox("Kohde", "").in("akkuna").limit(10).enterPresses("Command5").changed([this] {
             Command6.enabled = false;
         });
-    Control& Command5 = button("Command5", "Tallenna", [this] { save(); }).in("akkuna");
-    Control& Command6 = button("Command6", "Avaa", [this] { openSaved(); }).in("akkuna");
+    Control& Command5 = button("Command5", N_("Tallenna"), [this] { save(); }).in("akkuna");
+    Control& Command6 = button("Command6", N_("Avaa"), [this] { openSaved(); }).in("akkuna");
     Control& Command2 =
-        button("Command2", "Sulje", [this] { closePanel(); }).in("akkuna").answersEscape();
+        button("Command2", N_("Sulje"), [this] { closePanel(); }).in("akkuna").answersEscape();
 
     // The continue loader names the game it opens here, so that "Tallenna"
     // saves the same game.

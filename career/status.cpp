@@ -1,6 +1,8 @@
 // The farm's worth and the score.
 #include "career/status.h"
 
+#include "state/translation.h"
+
 namespace kontio {
 
 FarmWorth farmWorth(const GameState& s) {
@@ -40,15 +42,15 @@ void computeScore(GameState& s, const FarmWorth& w) {
 
 std::vector<std::string> statusSummary(const FarmWorth& w, float score) {
     return {
-        "      Tämänhetkinen tilanteesi",
+        N_("      Tämänhetkinen tilanteesi"),
         "",
-        "      Nettokäteinen : " + floatText(w.netCash),
-        "      Maaomistukset : " + intText(w.land),
-        "      Eläimet : " + intText(w.animals),
-        "      Rakennuksia : " + intText(w.buildings),
-        "      Työntekijöitä : " + intText(w.workers),
+        fill(N_("      Nettokäteinen : %1"), {floatText(w.netCash)}),
+        fill(N_("      Maaomistukset : %1"), {intText(w.land)}),
+        fill(N_("      Eläimet : %1"), {intText(w.animals)}),
+        fill(N_("      Rakennuksia : %1"), {intText(w.buildings)}),
+        fill(N_("      Työntekijöitä : %1"), {intText(w.workers)}),
         "",
-        "      Tämänhetkiset pisteesi : " + floatText(score),
+        fill(N_("      Tämänhetkiset pisteesi : %1"), {floatText(score)}),
         "",
     };
 }

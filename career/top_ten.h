@@ -10,6 +10,7 @@
 
 #include "state/game_state.h"
 #include "state/installation.h"
+#include "state/translation.h"
 
 namespace kontio {
 
@@ -29,19 +30,19 @@ inline constexpr std::array<TopTenKind, 3> kTopTenKinds{{
     {modes::KymmenenVuotta, "Data\\Top10v.dat", "Eniten 10 vuodessa tienanneiden top 10", false},
 }};
 
-inline constexpr std::string_view kTopTenDesignCaption = "Parhaiden maajussien taulu";
+inline constexpr std::string_view kTopTenDesignCaption = N_("Parhaiden maajussien taulu");
 inline constexpr std::string_view kTopTenPicture = "\\Kuvat\\OhraPelto2.jpg";
 inline constexpr std::string_view kEmptyModeMessage =
     "Nyt on jotain kummaa tapahtunut. Pelimode on tyhjä eikä ole tallenntunut. Pelimoodi on nyt "
     "muutettu normaaliksi vapaa ura moodiksi";
-inline constexpr std::string_view kNoPlaceMessage = "Harmi, et päässyt TopTen listalle";
+inline constexpr std::string_view kNoPlaceMessage = N_("Harmi, et päässyt TopTen listalle");
 inline constexpr std::string_view kNamePrompt =
-    "Onneksi olkoon, pääsit Top 10 joukkoon. Kirjoita nimesi";
-inline constexpr std::string_view kNameTitle = "Top 10 Farmari";
+    N_("Onneksi olkoon, pääsit Top 10 joukkoon. Kirjoita nimesi");
+inline constexpr std::string_view kNameTitle = N_("Top 10 Farmari");
 inline constexpr std::string_view kTableRenewedMessage =
-    "Top 10 -lista puuttui tai oli vioittunut, joten tilalle aloitettiin uusi lista.";
+    N_("Top 10 -lista puuttui tai oli vioittunut, joten tilalle aloitettiin uusi lista.");
 inline constexpr std::string_view kTableNotWrittenMessage =
-    "Top 10 -listaa ei voitu tallentaa. Edellinen lista jäi ennalleen.";
+    N_("Top 10 -listaa ei voitu tallentaa. Edellinen lista jäi ennalleen.");
 inline constexpr std::string_view kTableUnreadableMessage =
     "Top 10 -listaa ei voitu lukea, joten sitä ei muuteta. Sijoituksesi näkyy vain tässä "
     "ikkunassa.";

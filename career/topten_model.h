@@ -7,6 +7,7 @@
 
 #include "career/top_ten.h"
 #include "state/screen_model.h"
+#include "state/translation.h"
 
 namespace kontio {
 
@@ -21,7 +22,7 @@ class ToptenModel final : public ScreenModel {
     Control& n0 = textBox("n0", "Testi").hidden();
     Control& p0 = textBox("p0", "50").hidden();
     Control& Text1 = textBox("Text1", "Text1").hidden();
-    Control& Command1 = button("Command1", "Sulje", [this] { closeTopTen(); }).answersEscape();
+    Control& Command1 = button("Command1", N_("Sulje"), [this] { closeTopTen(); }).answersEscape();
 
     // The place the new entry takes (held by p0), 1 to 10; 0 when it took none.
     int newPlace() const { return p0.value; }

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "state/game.h"
+#include "state/translation.h"
 
 namespace kontio {
 

@@ -7,6 +7,7 @@
 
 #include "charts/history.h"
 #include "state/screen_model.h"
+#include "state/translation.h"
 
 namespace kontio {
 
@@ -14,25 +15,27 @@ class StatisticsModel final : public ScreenModel {
   public:
     explicit StatisticsModel(Game& game);
 
-    Control& Label1 = label("Label1", "Statistiikka");
+    Control& Label1 = label("Label1", N_("Statistiikka"));
     Control& ots = picture("ots");
-    Control& Otsikko =
-        label("Otsikko", "Otsikko mitä tuotetta:").withTip("Kyseisen ominaisuuden statistiikka");
+    Control& Otsikko = label("Otsikko", N_("Otsikko mitä tuotetta:"))
+                           .withTip(N_("Kyseisen ominaisuuden statistiikka"));
     Control& vasen = picture("vasen");
     Control& Maximi =
-        label("Maximi", "Maximi").in("vasen").withTip("Kyseisen ominaisuuden korkein arvo");
+        label("Maximi", N_("Maximi")).in("vasen").withTip(N_("Kyseisen ominaisuuden korkein arvo"));
     Control& Puoli =
-        label("Puoli", "Puoliväli").in("vasen").withTip("Kyseisen ominaisuuden keskiarvo");
-    Control& Minimi =
-        label("Minimi", "Minini").in("vasen").withTip("Kyseisen ominaisuuden alhaisin arvo");
+        label("Puoli", N_("Puoliväli")).in("vasen").withTip(N_("Kyseisen ominaisuuden keskiarvo"));
+    Control& Minimi = label("Minimi", N_("Minini"))
+                          .in("vasen")
+                          .withTip(N_("Kyseisen ominaisuuden alhaisin arvo"));
     // The chart area. Its items are the lines of the trace, one
     // "x1 y1 x2 y2" per line in the chart area's pixels, for players without
     // a window; lines() gives them as numbers.
     Control& Taulu = picture("Taulu");
     Control& ala = picture("ala");
-    Control& aika1 = label("aika1", "1980").in("ala").withTip("Vuosi jolloin aloitit pelin");
-    Control& aika2 = label("aika2", "Aikaväli").in("ala").withTip("Puoliväli ajankulussa");
-    Control& aika3 = label("aika3", "Nykyhetki").in("ala").withTip("Tämänhetkinen päivämäärä");
+    Control& aika1 = label("aika1", "1980").in("ala").withTip(N_("Vuosi jolloin aloitit pelin"));
+    Control& aika2 = label("aika2", N_("Aikaväli")).in("ala").withTip(N_("Puoliväli ajankulussa"));
+    Control& aika3 =
+        label("aika3", N_("Nykyhetki")).in("ala").withTip(N_("Tämänhetkinen päivämäärä"));
     Control& Command4 = chartButton("Brutto Liikevaihto", "Tulot ilman maksuja", History::LV);
     Control& Command5 = chartButton(
         "Netto Liikevaihto", "Tulot joista on maksettu palkat ja muut laskut", History::Netto);
@@ -42,7 +45,8 @@ class StatisticsModel final : public ScreenModel {
     Control& Command3 = chartButton("Kaikki eläimet", "Eläinten määrä", History::Elaimia);
     Control& Command7 =
         chartButton("kaikki rakennukset", "Rakennusten yhteis neliöt", History::Rakennuksia);
-    Control& Command2 = button("Command2", "Sulje", [this] { closeStatistics(); }).answersEscape();
+    Control& Command2 =
+        button("Command2", N_("Sulje"), [this] { closeStatistics(); }).answersEscape();
     // The history lists, hidden: the month end appends to them and saving
     // writes them. They follow the game's history.
     Control& LV = historyList(History::LV);

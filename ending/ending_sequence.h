@@ -4,6 +4,8 @@
 #include <array>
 #include <string_view>
 
+#include "state/translation.h"
+
 namespace loppu {
 
 // The picture stays blank this long before the first line.
@@ -11,15 +13,16 @@ inline constexpr int kFirstIntervalMs = 1000;
 // Each further line, and finally the end, comes this long after the one before.
 inline constexpr int kLineIntervalMs = 2500;
 
-// The lines shown on ticks 1 to 7 (UTF-8).
+// The lines shown on ticks 1 to 7 (UTF-8), in Finnish; the window shows them
+// in the player's language.
 inline constexpr std::array<std::string_view, 7> kLines = {
-    "Kiitos kun pelasit Kontio maatalous yritys peliä.",
-    "Pelin tekemiseen on aikaa kulunut noin 2 kk.",
-    "joten pelistä saattaa löytyä vielä virheitä.",
-    "Kokeile myös Kontio-tiimin muita pelejä.",
-    "Lisää pelejä löydät osoitteesta www.kontio.example",
-    "Pelin teki Kontio-tiimi vuonna 2026.",
-    "Hyviä peli-iltoja jatkossakin...",
+    N_("Kiitos kun pelasit Kontio maatalous yritys peliä."),
+    N_("Pelin tekemiseen on aikaa kulunut noin 2 kk."),
+    N_("joten pelistä saattaa löytyä vielä virheitä."),
+    N_("Kokeile myös Kontio-tiimin muita pelejä."),
+    N_("Lisää pelejä löydät osoitteesta www.kontio.example"),
+    N_("Pelin teki Kontio-tiimi vuonna 2026."),
+    N_("Hyviä peli-iltoja jatkossakin..."),
 };
 
 // The tick on which the program ends: the one after the last line.

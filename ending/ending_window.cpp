@@ -45,7 +45,8 @@ QLabel* makeLineLabel(QWidget* parent, const QString& name) {
 }
 
 QString lineText(std::string_view line) {
-    return QString::fromUtf8(line.data(), static_cast<qsizetype>(line.size()));
+    const std::string shown = kontio::translate(line);
+    return QString::fromUtf8(shown.data(), static_cast<qsizetype>(shown.size()));
 }
 
 }  // namespace

@@ -3,9 +3,11 @@
 #include <QDir>
 #include <QScreen>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 
 #include "ending/ending_window.h"
+#include "state/translation.h"
 
 namespace {
 
@@ -35,6 +37,11 @@ int answerCommandLine(int argc, char** argv) {
 
 int main(int argc, char** argv) {
     if (const int answered = answerCommandLine(argc, argv); answered >= 0) return answered;
+
+    // The game tells the language it played in; started by hand, the program
+    // follows the desktop's language.
+    const char* played = std::getenv("KONTIO_LANGUAGE");
+    if (!played || !kontio::setLanguage(played)) kontio::setLanguage(kontio::desktopLanguage());
 
     QApplication app(argc, argv);
     // The picture lies beside the program in a folder installation, and in

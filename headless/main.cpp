@@ -1,6 +1,6 @@
 // kontio-sim: plays the game without a window, one JSON command per line.
 //
-//   kontio-sim [--seed N] [--root DIR] < commands.jsonl
+//   kontio-sim [--seed N] [--root DIR] [--language fi|en] < commands.jsonl
 #include <charconv>
 #include <cstdint>
 #include <iostream>
@@ -8,13 +8,14 @@
 #include <string_view>
 
 #include "headless/session.h"
+#include "state/translation.h"
 
 namespace {
 
 int usage(std::string_view problem) {
     std::cerr
         << "kontio-sim: " << problem << "\n"
-        << "usage: kontio-sim [--seed N] [--root DIR]\n"
+        << "usage: kontio-sim [--seed N] [--root DIR] [--language fi|en]\n"
         << "Reads one JSON command per line from standard input and writes one JSON\n"
         << "line per command. The game starts on its start screen \"Alku\":\n"
         << "{\"do\":\"type\",\"screen\":\"Alku\",\"control\":\"Nimesi\",\"text\":\"...\"},\n"
@@ -23,7 +24,8 @@ int usage(std::string_view problem) {
         << "Then {\"do\":\"day\",\"times\":N}, {\"do\":\"answers\",\"with\":[\"yes\",\"no\"]},\n"
         << "{\"do\":\"look\"}, {\"do\":\"state\"}, {\"do\":\"help\"}; the keys Enter in a box,\n"
         << "{\"do\":\"enter\",\"screen\":\"...\",\"control\":\"...\"}, and Escape,\n"
-        << "{\"do\":\"escape\",\"screen\":\"...\"}.\n";
+        << "{\"do\":\"escape\",\"screen\":\"...\"}.\n"
+        << "The texts shown are Finnish, or in the language of --language.\n";
     return 2;
 }
 
@@ -38,7 +40,7 @@ int main(int argc, char** argv) {
         if (arg.starts_with("--") && eq != std::string_view::npos) {
             value = arg.substr(eq + 1);
             arg = arg.substr(0, eq);
-        } else if ((arg == "--seed" || arg == "--root") && i + 1 < argc) {
+        } else if ((arg == "--seed" || arg == "--root" || arg == "--language") && i + 1 < argc) {
             value = argv[++i];
         } else if (arg == "--help" || arg == "-h") {
             usage("help");
@@ -55,6 +57,9 @@ int main(int argc, char** argv) {
         } else if (arg == "--root") {
             if (value.empty()) return usage("--root takes a folder");
             options.root = std::string(value);
+        } else if (arg == "--language") {
+            if (!kontio::setLanguage(value))
+                return usage("--language takes one of the game's languages (fi, en)");
         } else {
             return usage("unknown option " + std::string(arg));
         }

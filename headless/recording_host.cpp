@@ -6,6 +6,7 @@
 
 #include "app/game_screens.h"
 #include "state/numerics.h"
+#include "state/translation.h"
 
 namespace kontio::headless {
 
@@ -44,11 +45,11 @@ void RecordingHost::noteReportClosed() {
 }
 
 void RecordingHost::noteLoading(int barTwips, std::string_view text) {
-    record({{"loading", text}, {"bar", barTwips}});
+    record({{"loading", translate(text)}, {"bar", barTwips}});
 }
 
 void RecordingHost::message(std::string_view text) {
-    record({{"message", text}});
+    record({{"message", translate(text)}});
 }
 
 bool RecordingHost::askYesNo(std::string_view title, std::string_view text, Icon icon,
@@ -59,8 +60,8 @@ bool RecordingHost::askYesNo(std::string_view title, std::string_view text, Icon
         yes = answers_.front();
         answers_.pop_front();
     }
-    record({{"question", text},
-            {"title", title},
+    record({{"question", translate(text)},
+            {"title", translate(title)},
             {"icon", iconName(icon)},
             {"answer", yes ? "yes" : "no"},
             {"default", byDefault}});
@@ -76,8 +77,8 @@ std::string RecordingHost::askText(std::string_view prompt, std::string_view tit
         answer = std::move(texts_.front());
         texts_.pop_front();
     }
-    record({{"prompt", prompt},
-            {"title", title},
+    record({{"prompt", translate(prompt)},
+            {"title", translate(title)},
             {"defaultText", defaultText},
             {"answer", answer},
             {"default", byDefault}});
@@ -86,7 +87,7 @@ std::string RecordingHost::askText(std::string_view prompt, std::string_view tit
 
 void RecordingHost::postNotice(std::string_view text) {
     if (screens_) screens_->main.postNotice(text);
-    record({{"notice", text}});
+    record({{"notice", translate(text)}});
 }
 
 void RecordingHost::setNoticesVisible(bool visible) {
@@ -108,12 +109,12 @@ void RecordingHost::clearNotices() {
 void RecordingHost::showEvent(std::string_view picture, std::string_view text) {
     eventVisible_ = true;
     if (screens_) screens_->event.show(picture, text);
-    record({{"event", text}, {"picture", picture}});
+    record({{"event", translate(text)}, {"picture", picture}});
 }
 
 void RecordingHost::setEventText(std::string_view text) {
     if (screens_) screens_->event.setText(text);
-    record({{"eventText", text}});
+    record({{"eventText", translate(text)}});
 }
 
 void RecordingHost::hideEvent() {
@@ -127,7 +128,9 @@ void RecordingHost::showReport(std::string_view caption, const std::vector<std::
     reportVisible_ = true;
     reportOpened_ = true;
     if (screens_) screens_->report.show(caption, lines);
-    record({{"report", caption}, {"lines", lines}});
+    Json shownLines = Json::array();
+    for (const std::string& line : lines) shownLines.push_back(translate(line));
+    record({{"report", translate(caption)}, {"lines", std::move(shownLines)}});
 }
 
 void RecordingHost::showAnimalCounts() {

@@ -2,6 +2,7 @@
 #include "headless/screen_commands.h"
 
 #include "headless/session.h"
+#include "state/translation.h"
 
 namespace kontio::headless {
 namespace {
@@ -32,7 +33,7 @@ Json windowJson(const ScreenModel& window) {
     j["screen"] = window.name();
     j["visible"] = window.visible;
     j["enabled"] = window.enabled;
-    if (!window.caption.empty()) j["caption"] = window.caption;
+    if (!window.caption.empty()) j["caption"] = translate(window.caption);
     if (!window.background.empty()) j["background"] = window.background;
     Json controls = Json::array();
     for (const Control& c : window.controls()) {
@@ -41,7 +42,8 @@ Json windowJson(const ScreenModel& window) {
         k["kind"] = kindName(c.kind);
         if (c.kind != ControlKind::Picture && c.kind != ControlKind::ScrollBar &&
             c.kind != ControlKind::List)
-            k["text"] = c.text;
+            // What the player typed into a box stays as typed.
+            k["text"] = c.kind == ControlKind::TextBox ? c.text : translate(c.text);
         k["visible"] = c.visible;
         k["enabled"] = c.enabled;
         if (c.kind == ControlKind::CheckBox) k["checked"] = c.checked;
@@ -53,13 +55,15 @@ Json windowJson(const ScreenModel& window) {
             }
         }
         if (c.kind == ControlKind::List) {
-            k["items"] = c.items;
+            Json items = Json::array();
+            for (const std::string& item : c.items) items.push_back(translate(item));
+            k["items"] = std::move(items);
             k["selected"] = c.selected;
         } else if (c.kind == ControlKind::Picture && !c.items.empty()) {
             k["lines"] = c.items;
         }
         if (!c.picture.empty()) k["picture"] = c.picture;
-        if (!c.tip.empty()) k["tip"] = c.tip;
+        if (!c.tip.empty()) k["tip"] = translate(c.tip);
         if (c.captionSize > 0) k["captionSize"] = c.captionSize;
         if (!c.panel.empty()) k["panel"] = c.panel;
         if (!c.enterButton.empty()) k["enter"] = c.enterButton;
@@ -110,7 +114,14 @@ void selectCommand(Session& session, const Input& in, Json& out) {
         throw CommandError("give either \"item\" (the item's text) or \"index\" (from 0)");
     if (in.contains("item")) {
         const std::string& item = textField(in, "item");
-        act([&] { w.select(control, item); });
+        act([&] {
+            // An item is named as the player reads it, or by the game's own text.
+            const Control& list = w.at(control);
+            for (std::size_t i = 0; i < list.items.size(); ++i)
+                if (list.items[i] != item && translate(list.items[i]) == item)
+                    return w.selectIndex(control, static_cast<int>(i));
+            w.select(control, item);
+        });
     } else {
         const auto index = static_cast<int>(wholeField(in, "index", 0, 1000000));
         act([&] { w.selectIndex(control, index); });

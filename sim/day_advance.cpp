@@ -1,6 +1,8 @@
 // One press of "Seuraava päivä". The steps below are the day, in its order.
 #include "sim/day_advance.h"
 
+#include "state/translation.h"
+
 #include <string>
 
 #include "sim/husbandry.h"
@@ -37,11 +39,12 @@ void christmasGift(Game& game) {
     GameState& s = game.state;
     int gift = 0;
     trap(game, [&] { gift = game.rndInt(3000) + 300; });
-    trap(game, [&] { game.host.postNotice("Joululahjaksi " + std::to_string(gift)); });
+    trap(game, [&] { game.host.postNotice(fill(N_("Joululahjaksi %1"), {std::to_string(gift)})); });
     trap(game, [&] {
-        game.host.showEvent("\\Kuvat\\sattumat\\joulu.jpg",
-                            "Joulu 24.12." + intText(s.year) + ". Sait tänä jouluna lahjaksi " +
-                                std::to_string(gift) + " edestä lahjoja.");
+        game.host.showEvent(
+            "\\Kuvat\\sattumat\\joulu.jpg",
+            fill(N_("Joulu 24.12.%1. Sait tänä jouluna lahjaksi %2 edestä lahjoja."),
+                 {intText(s.year), std::to_string(gift)}));
     });
     trap(game, [&] { s.cash += gift; });
 }
@@ -104,7 +107,7 @@ void advanceDay(Game& game) {
 
     // 10. The ten-year goal.
     if (s.gameMode == modes::KymmenenVuotta && s.year == 1990)
-        trap(game, [&] { game.host.message("10 vuotta on kulunut"); });
+        trap(game, [&] { game.host.message(N_("10 vuotta on kulunut")); });
 
     // 11. Wage unrest and the day's random event.
     trap(game, [&] { rollRandomEvents(game); });

@@ -2,6 +2,8 @@
 // manure and grain, the starving and feeding of the animals and the feed plant.
 #include "sim/husbandry.h"
 
+#include "state/translation.h"
+
 #include <array>
 #include <string>
 #include <string_view>
@@ -101,7 +103,7 @@ void feed(Game& game) {
     trap(game, [&] { feed -= std::int64_t{a.sheep} + a.foxes + a.pigs; });
     if (a.hens > 0) trap(game, [&] { feed -= Int(a.hens * 0.5); });
     if (feed < 0) trap(game, [&] { feed = 0; });
-    if (feed < Int(7 * need)) notify(game, "Rehua jäljellä " + intText(feed) + " Kg!!");
+    if (feed < Int(7 * need)) notify(game, fill(N_("Rehua jäljellä %1 Kg!!"), {intText(feed)}));
 }
 
 }  // namespace

@@ -3,6 +3,8 @@
 // that falls below its floor is held there.
 #include "sim/market.h"
 
+#include "state/translation.h"
+
 #include <array>
 #include <string>
 
@@ -62,24 +64,26 @@ const MarketRule& ruleOf(Product p) {
 std::string crashNews(int r, const std::string& n) {
     switch (r) {
         case 1:
-            return "Pörssiromahdus! " + n +
-                   " hinta romahti kerralla alas. Onko maaseudun tulevaisuus vaakalaudalla "
-                   "tuotannon suhteen?";
+            return fill(N_("Pörssiromahdus! %1 hinta romahti kerralla alas. Onko maaseudun "
+                           "tulevaisuus vaakalaudalla tuotannon suhteen?"),
+                        {n});
         case 2:
-            return n +
-                   " hinta romahti alas. Tämä oli jo ennalta odotettua liian korkean hinnan "
-                   "suhteen arvioivat asiantuntijat.";
+            return fill(N_("%1 hinta romahti alas. Tämä oli jo ennalta odotettua liian korkean "
+                           "hinnan suhteen arvioivat asiantuntijat."),
+                        {n});
         case 3:
-            return n + " romahti kerralla alas. Suuren hinnan jälkeen inflaatio nakersi " + n +
-                   " hinnan suureen alamäkeen.";
+            return fill(N_("%1 romahti kerralla alas. Suuren hinnan jälkeen inflaatio nakersi %1 "
+                           "hinnan suureen alamäkeen."),
+                        {n});
         case 4:
-            return "Kurssit laskivat roimasti. " + n +
-                   " hinta teki tänään roiman laskun pörssissä. Maatalous saattaa kärsiä tästä, "
-                   "mutta ostajat ovat tyytyväisiä.";
+            return fill(N_("Kurssit laskivat roimasti. %1 hinta teki tänään roiman laskun "
+                           "pörssissä. Maatalous saattaa kärsiä tästä, mutta ostajat ovat "
+                           "tyytyväisiä."),
+                        {n});
         default:
-            return "Suuri kurssiromahdus tänään. " + n +
-                   " kurssi tipahti alas tänään iltapäivällä. Maatilanyrittäjät ovat huolissaan "
-                   "tulevaisuudestaan.";
+            return fill(N_("Suuri kurssiromahdus tänään. %1 kurssi tipahti alas tänään "
+                           "iltapäivällä. Maatilanyrittäjät ovat huolissaan tulevaisuudestaan."),
+                        {n});
     }
 }
 
@@ -106,7 +110,7 @@ void moveMarketPrices(Game& game) {
     if (crashed) {
         const int r = game.rndInt(5) + 1;
         const std::string n(info(named).genitive);
-        game.host.postNotice(n + " kurssi romahti!");
+        game.host.postNotice(fill(N_("%1 kurssi romahti!"), {n}));
         game.host.showEvent("\\Kuvat\\sattumat\\lehti.jpg", crashNews(r, n));
     }
 

@@ -3,6 +3,8 @@
 // report, the history appends and the riding-lesson income.
 #include "sim/month_end.h"
 
+#include "state/translation.h"
+
 #include <array>
 #include <string>
 
@@ -94,28 +96,32 @@ void settleMonth(Game& game) {
 
     // The monthly report.
     step([&] {
-        std::vector<std::string> lines{"  Kuukauden menot:              Kuukauden tulot:", ""};
-        lines.push_back("  Sähkö ja vesilasku :" + amountText(bill));
+        std::vector<std::string> lines{N_("  Kuukauden menot:              Kuukauden tulot:"), ""};
+        lines.push_back(fill(N_("  Sähkö ja vesilasku :%1"), {amountText(bill)}));
         if (wages > 0) {
-            lines.push_back("            Palkat :" + intText(wages));
-            if (s.overtimePay > 0) lines.push_back(" Ylityö korvaukset :" + intText(s.overtimePay));
-            lines.push_back("  Työllistämistuki :" + intText(subsidy));
-            lines.push_back("       Nettopalkat :" + intText(netWages));
+            lines.push_back(fill(N_("            Palkat :%1"), {intText(wages)}));
+            if (s.overtimePay > 0)
+                lines.push_back(fill(N_(" Ylityö korvaukset :%1"), {intText(s.overtimePay)}));
+            lines.push_back(fill(N_("  Työllistämistuki :%1"), {intText(subsidy)}));
+            lines.push_back(fill(N_("       Nettopalkat :%1"), {intText(netWages)}));
         }
         if (instalment > 0) {
             lines.emplace_back();
-            lines.push_back("    Lainan lyhennys :" + amountText(float(instalment)));
+            lines.push_back(fill(N_("    Lainan lyhennys :%1"), {amountText(float(instalment))}));
         }
         if (s.ridingIncome > 0)
-            lines.push_back("                               Ratsastustunnit :" +
-                            intText(s.ridingIncome));
+            lines.push_back(fill(N_("                               Ratsastustunnit :%1"),
+                                 {intText(s.ridingIncome)}));
         lines.emplace_back();
         lines.emplace_back();
-        lines.push_back("                           Brutto Tulot :" + intText(s.monthTurnover));
-        lines.push_back("                           Netto Liikevaihto :" + intText(netTurnover));
-        game.host.showReport(s.playerName + " - Kuukausiraportti : " + intText(s.day) + "." +
-                                 intText(s.month) + "." + intText(s.year),
-                             lines);
+        lines.push_back(
+            fill(N_("                           Brutto Tulot :%1"), {intText(s.monthTurnover)}));
+        lines.push_back(
+            fill(N_("                           Netto Liikevaihto :%1"), {intText(netTurnover)}));
+        game.host.showReport(
+            fill(N_("%1 - Kuukausiraportti : %2.%3.%4"),
+                 {s.playerName, intText(s.day), intText(s.month), intText(s.year)}),
+            lines);
     });
 
     // The history of the statistics screen.

@@ -4,12 +4,13 @@
 #include <string>
 
 #include "state/game.h"
+#include "state/translation.h"
 
 namespace kontio {
 
-inline constexpr const char* kQuitTitle = "Lopeta peli";
+inline constexpr const char* kQuitTitle = N_("Lopeta peli");
 inline constexpr const char* kQuitQuestion =
-    "Oletko varma että lopetat pelin suoraan ilman eläkkeelle siirtymistä?";
+    N_("Oletko varma että lopetat pelin suoraan ilman eläkkeelle siirtymistä?");
 
 // Asks whether to quit; on Yes starts the ending program and ends the game
 // without saving.

@@ -2,6 +2,8 @@
 // riding lessons, the exhausted forest and the seven processing buildings.
 #include "sim/production.h"
 
+#include "state/translation.h"
+
 #include <string>
 
 #include "state/fault_handler.h"
@@ -126,7 +128,7 @@ void clearExhaustedForest(Game& game) {
     trap(game, [&] { s.forestHectares -= 1; });
     trap(game, [&] { s.wastelandHectares += 1; });
     trap(game, [&] { game.host.setNoticesVisible(true); });
-    trap(game, [&] { game.host.postNotice("Kaadoit hehtaarin metsästäsi joutomaaksi."); });
+    trap(game, [&] { game.host.postNotice(N_("Kaadoit hehtaarin metsästäsi joutomaaksi.")); });
 }
 
 // One processing building: for each worker the bonus, the effort and the work.

@@ -4,6 +4,8 @@
 // book-keeping errors, diseases or praise from the health inspectors.
 #include "sim/random_events.h"
 
+#include "state/translation.h"
+
 #include <array>
 #include <cstdint>
 #include <cstdio>
@@ -146,7 +148,7 @@ void misfortune(Game& game, int e) {
     switch (e) {
         case 19:
             if (hired(s, W::Vahtikoira)) return;
-            game.host.postNotice("Sinulla oli käynyt yöllä varkaita!!");
+            game.host.postNotice(N_("Sinulla oli käynyt yöllä varkaita!!"));
             {
                 // Thieves take a random share and leave something behind; when
                 // there is no money on hand there is nothing for them to take.
@@ -155,12 +157,12 @@ void misfortune(Game& game, int e) {
                 if (cash > 0) s.cash = cash - share + 1;
             }
             game.host.showEvent(pictureOf("varkaita.jpg"),
-                                "Sinulla oli käynyt yönaikana varkaita. Kannattaisi hommata "
-                                "kunnon vahtikoira pihaan.");
+                                N_("Sinulla oli käynyt yönaikana varkaita. Kannattaisi hommata "
+                                   "kunnon vahtikoira pihaan."));
             return;
         case 20:
             if (s.barnCapacity <= 5) return;
-            game.host.postNotice("Sinulla oli syttynyt tulipalo navetassasi!");
+            game.host.postNotice(N_("Sinulla oli syttynyt tulipalo navetassasi!"));
             // The firemen may even leave the barn a place larger.
             s.barnCapacity = s.barnCapacity - game.rndInt(4) + 1;
             game.host.showEvent(
@@ -169,78 +171,82 @@ void misfortune(Game& game, int e) {
             return;
         case 21:
             if (s.siloCapacity <= 100) return;
-            game.host.postNotice("Siilossasi oli tulipalo!");
+            game.host.postNotice(N_("Siilossasi oli tulipalo!"));
             s.siloCapacity -= 50;
             game.host.showEvent(pictureOf("tulipalo.jpg"),
                                 "Siilosi syttyi tuleen, mutta ei vaurioitunut kokonaan.");
             return;
         case 22:
             if (s.storageCapacity <= 200) return;
-            game.host.postNotice("Varastosi oli syttynyt tuleen!");
+            game.host.postNotice(N_("Varastosi oli syttynyt tuleen!"));
             s.storageCapacity -= 50;
             game.host.showEvent(pictureOf("tulipalo.jpg"),
                                 "Varastossasi oli tulipalo. Osa varastosta vaurioitui pahasti.");
             return;
         case 23:
             if (hired(s, W::Vahtikoira)) return;
-            game.host.postNotice("Aktivistit iskivät tilallesi!");
+            game.host.postNotice(N_("Aktivistit iskivät tilallesi!"));
             if (s.animals.foxes > 0) s.animals.foxes -= game.rndInt(s.animals.foxes);
             if (s.animals.hens > 0) s.animals.hens -= game.rndInt(s.animals.hens);
             game.host.showEvent(pictureOf("aktivisti.jpg"),
-                                "Eläinaktivistit iskivät tilallesi ja vapauttivat eläimiä "
-                                "luontoon!");
+                                N_("Eläinaktivistit iskivät tilallesi ja vapauttivat eläimiä "
+                                   "luontoon!"));
             return;
         case 24: {
             if (!hired(s, W::Vahtikoira)) return;
-            game.host.postNotice("Koirasi oli syönyt naapurisi kanoja. Naapuri haastoi oikeuteen");
+            game.host.postNotice(
+                N_("Koirasi oli syönyt naapurisi kanoja. Naapuri haastoi oikeuteen"));
             const auto a = lose(game, 1000, 100);
-            game.host.showEvent(pictureOf(judge),
-                                "Koirasi oli syönyt naapurisi kanoja. Naapuri haastoi sinut "
-                                "oikeuteen. Jouduit korvaamaan : " +
-                                    intText(a));
+            game.host.showEvent(
+                pictureOf(judge),
+                fill(N_("Koirasi oli syönyt naapurisi kanoja. Naapuri haastoi sinut "
+                        "oikeuteen. Jouduit korvaamaan : %1"),
+                     {intText(a)}));
             return;
         }
         case 25: {
             if (s.animals.foxes <= 0 || hired(s, W::Nahkuri)) return;
-            game.host.postNotice("Kettujasi oli päässyt vapaaksi!");
+            game.host.postNotice(N_("Kettujasi oli päässyt vapaaksi!"));
             s.animals.foxes = std::int64_t{s.animals.foxes} - game.rndInt(s.animals.foxes) + 1;
             const auto a = lose(game, 1000, 100);
-            game.host.showEvent(pictureOf(judge),
-                                "Kettujasi oli päässyt vapaaksi, koska sinulla ei ole nahkuria "
-                                "vahtimassa kettujasi. Ketut tuhosivat naapurisi omaisuutta. "
-                                "Jouduit korvaamaan : " +
-                                    intText(a));
+            game.host.showEvent(
+                pictureOf(judge),
+                fill(N_("Kettujasi oli päässyt vapaaksi, koska sinulla ei ole nahkuria "
+                        "vahtimassa kettujasi. Ketut tuhosivat naapurisi omaisuutta. "
+                        "Jouduit korvaamaan : %1"),
+                     {intText(a)}));
             return;
         }
         case 26: {
             if (s.forestHectares <= 0 || !hired(s, W::Metsuri)) return;
-            game.host.postNotice("Metsurisi teki virhearvion hakkuussa.");
+            game.host.postNotice(N_("Metsurisi teki virhearvion hakkuussa."));
             const auto a = lose(game, 3000, 500);
             game.host.showEvent(pictureOf(judge),
-                                "Metsurisi oli hakannut väärältä palstalta puita, jouduit "
-                                "korvaamaan oikeudessa :" +
-                                    intText(a));
+                                fill(N_("Metsurisi oli hakannut väärältä palstalta puita, jouduit "
+                                        "korvaamaan oikeudessa :%1"),
+                                     {intText(a)}));
             return;
         }
         case 27: {
             if (s.stock[P::Lanta] <= 0 || s.animals.pigs <= 0) return;
-            game.host.postNotice("Sikalasi saastuttaa. Jouduit oikeuteen");
+            game.host.postNotice(N_("Sikalasi saastuttaa. Jouduit oikeuteen"));
             const auto a = lose(game, 3000, 500);
             game.host.showEvent(pictureOf(judge),
-                                "Sikalasi ja lantavarastosi haisevat ympäri kylää. Jouduit "
-                                "oikeudessa korvaamaan henkisistä kärsimyksistä :" +
-                                    intText(a));
+                                fill(N_("Sikalasi ja lantavarastosi haisevat ympäri kylää. Jouduit "
+                                        "oikeudessa korvaamaan henkisistä kärsimyksistä :%1"),
+                                     {intText(a)}));
             return;
         }
         case 28: {
             if (!(s.cash > 100000)) return;
-            game.host.postNotice("Verokarhun kosto");
+            game.host.postNotice(N_("Verokarhun kosto"));
             const double a = Int(static_cast<double>(s.cash) * game.rnd()) + 1;
             s.cash -= a;
-            game.host.showEvent(pictureOf(judge),
-                                "Olit ilmoittanut tulosi väärin verotuksessa. Jouduit maksamaan "
-                                "mätkyjä :" +
-                                    amountText(a));
+            game.host.showEvent(
+                pictureOf(judge),
+                fill(N_("Olit ilmoittanut tulosi väärin verotuksessa. Jouduit maksamaan "
+                        "mätkyjä :%1"),
+                     {amountText(a)}));
             return;
         }
         default:
@@ -290,7 +296,7 @@ void bookKeeping(Game& game, int e) {
     const bool bookkeeper = hired(s, W::Kirjanpitaja);
     if ((e <= 35) != bookkeeper) return;
     if (bookkeeper) {
-        game.host.postNotice("Laskuvirhe, sait korvauksia");
+        game.host.postNotice(N_("Laskuvirhe, sait korvauksia"));
         const auto a = gain(game, 2000, 1);
         game.host.showEvent(
             pictureOf(lawyer),
@@ -301,7 +307,7 @@ void bookKeeping(Game& game, int e) {
                       "ja sait " +
                           intText(a) + " veronpalautuksissa.");
     } else {
-        game.host.postNotice("Laskuvirhe, menetit rahaa");
+        game.host.postNotice(N_("Laskuvirhe, menetit rahaa"));
         const auto a = lose(game, 2000, 1);
         game.host.showEvent(
             pictureOf(lawyer),
@@ -336,7 +342,7 @@ void disease(Game& game, int e) {
     }};
     const Sick& k = sick[static_cast<std::size_t>(e - 38)];
     if (k.count <= 0) return;
-    game.host.postNotice("Tilallasi tauti epäily!! eläimiä kuoli");
+    game.host.postNotice(N_("Tilallasi tauti epäily!! eläimiä kuoli"));
     k.count = game.rndInt(k.count) + 1;
     game.host.showEvent(pictureOf("tauti.jpg"), k.text);
 }
@@ -344,12 +350,13 @@ void disease(Game& game, int e) {
 // Event 43: three or more cleaners earn praise and a subsidy.
 void hygienePraise(Game& game) {
     if (game.state.workerCount[W::Siivooja] <= 2) return;
-    game.host.postNotice("Tilan hygienia huippuluokkaa");
+    game.host.postNotice(N_("Tilan hygienia huippuluokkaa"));
     const auto a = gain(game, 4000, 500);
-    game.host.showEvent(pictureOf("lakimies.jpg"),
-                        "Terveysviranomaiset kävivät tilallasi ja kehuivat tilasi hygienian "
-                        "taivaisiin! Sait lisätukea :" +
-                            intText(a));
+    game.host.showEvent(
+        pictureOf("lakimies.jpg"),
+        fill(N_("Terveysviranomaiset kävivät tilallasi ja kehuivat tilasi hygienian "
+                "taivaisiin! Sait lisätukea :%1"),
+             {intText(a)}));
 }
 
 }  // namespace

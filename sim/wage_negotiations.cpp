@@ -3,6 +3,8 @@
 // with a compensation claim; a worker who thinks again asks for half as much.
 #include "sim/wage_negotiations.h"
 
+#include "state/translation.h"
+
 #include <array>
 #include <cstdint>
 #include <string>
@@ -21,7 +23,7 @@ struct Negotiator {
 using W = WorkerType;
 
 constexpr const char* kOpeningEnd =
-    " on tyytymätön palkkaan ja haluaa palkankorotuksen. Palkkaneuvottelut ovat käynnissä.";
+    N_(" on tyytymätön palkkaan ja haluaa palkankorotuksen. Palkkaneuvottelut ovat käynnissä.");
 
 // In the order they are visited. The stable master is the first and the
 // keenest; the carpenter's opening names no owner.

@@ -9,6 +9,7 @@
 
 #include "state/game.h"
 #include "state/screen_model.h"
+#include "state/translation.h"
 
 namespace kontio {
 
@@ -30,56 +31,57 @@ class MainWindowModel final : public ScreenModel {
     const std::array<Control*, 11>& buttons() const { return buttons_; }
 
     // Each button has a key that presses it wherever the focus is in the window.
-    Control& Command1 =
-        screenButton("Command1", "Eläimet", "Eläinten osto, myynti ja teurastus", "Eläimet")
-            .keyed("Alt+E");
+    Control& Command1 = screenButton("Command1", N_("Eläimet"),
+                                     N_("Eläinten osto, myynti ja teurastus"), N_("Eläimet"))
+                            .keyed("Alt+E");
     Control& Command2 =
-        screenButton("Command2", "Rakennukset", "Jalostus rakennukset", "Rakennukset")
+        screenButton("Command2", N_("Rakennukset"), N_("Jalostus rakennukset"), N_("Rakennukset"))
             .keyed("Alt+R");
-    Control& Command3 =
-        screenButton("Command3", "Tuotteet", "Ostettavat ja myytävät tuotteet", "Tuotteet")
-            .keyed("Alt+T");
-    Control& Command4 =
-        tipped(button("Command4", "Seuraava päivä", [this] { nextDay(); }), "Päivän kulutus")
-            .keyed("F5");
+    Control& Command3 = screenButton("Command3", N_("Tuotteet"),
+                                     N_("Ostettavat ja myytävät tuotteet"), N_("Tuotteet"))
+                            .keyed("Alt+T");
+    Control& Command4 = tipped(button("Command4", N_("Seuraava päivä"), [this] { nextDay(); }),
+                               N_("Päivän kulutus"))
+                            .keyed("F5");
     Control& Command5 =
-        screenButton("Command5", "Maa alueet", "Metsä ja pelto omistukset", "Pellot")
+        screenButton("Command5", N_("Maa alueet"), N_("Metsä ja pelto omistukset"), N_("Pellot"))
             .keyed("Alt+M");
     Control& Command6 =
-        screenButton("Command6", "Pankkiasiat", "Laina ja talletus", "Pankki").keyed("Alt+P");
-    Control& Command7 =
-        screenButton("Command7", "Tilanne", "Tilanteen tallentaminen sekä eläke", "Tilanne")
-            .keyed("Alt+I");
+        screenButton("Command6", N_("Pankkiasiat"), N_("Laina ja talletus"), N_("Pankki"))
+            .keyed("Alt+P");
+    Control& Command7 = screenButton("Command7", N_("Tilanne"),
+                                     N_("Tilanteen tallentaminen sekä eläke"), N_("Tilanne"))
+                            .keyed("Alt+I");
     Control& Command8 =
-        screenButton("Command8", "Työvoima", "Työntekijöiden palkkaaminen", "Työvoima")
+        screenButton("Command8", N_("Työvoima"), N_("Työntekijöiden palkkaaminen"), N_("Työvoima"))
             .keyed("Alt+Y");
-    Control& Hepotalli =
-        screenButton("Hepotalli", "Hevostalli", "Hevosten tulot ja tunnit", "Hevostalli")
-            .keyed("Alt+H");
-    Control& Stat = tipped(button("Stat", "Statistiikka", [this] { openStatistics(); }),
-                           "Statistiikkaa menestyksestäsi")
+    Control& Hepotalli = screenButton("Hepotalli", N_("Hevostalli"), N_("Hevosten tulot ja tunnit"),
+                                      N_("Hevostalli"))
+                             .keyed("Alt+H");
+    Control& Stat = tipped(button("Stat", N_("Statistiikka"), [this] { openStatistics(); }),
+                           N_("Statistiikkaa menestyksestäsi"))
                         .keyed("Alt+S");
     Control& Lopetus =
-        tipped(button("Lopetus", "Lopeta peli", [this] { quit(); }), "Lopeta pelaaminen")
+        tipped(button("Lopetus", N_("Lopeta peli"), [this] { quit(); }), N_("Lopeta pelaaminen"))
             .keyed("Alt+L");
-    Control& Label2 = label("Label2", "Päivämäärä :");
-    Control& Paivaz = tipped(label("Päiväz", "1"), "Päivä");
-    Control& Kuukausiz = tipped(label("Kuukausiz", "6"), "Kuukausi");
-    Control& Vuosiz = tipped(label("Vuosiz", "1980"), "Vuosi");
-    Control& Vuodenaikaz = tipped(label("Vuodenaikaz", "Kesä"), "Vuodenaika");
-    Control& Label1 = label("Label1", "Raha:");
-    Control& Rahaz = tipped(label("Rahaz", "1"), "Netto Käteinen");
-    Control& liikevaihtozz = label("liikevaihtozz", "Liikevaihto :");
+    Control& Label2 = label("Label2", N_("Päivämäärä :"));
+    Control& Paivaz = tipped(label("Päiväz", "1"), N_("Päivä"));
+    Control& Kuukausiz = tipped(label("Kuukausiz", "6"), N_("Kuukausi"));
+    Control& Vuosiz = tipped(label("Vuosiz", "1980"), N_("Vuosi"));
+    Control& Vuodenaikaz = tipped(label("Vuodenaikaz", N_("Kesä")), N_("Vuodenaika"));
+    Control& Label1 = label("Label1", N_("Raha:"));
+    Control& Rahaz = tipped(label("Rahaz", "1"), N_("Netto Käteinen"));
+    Control& liikevaihtozz = label("liikevaihtozz", N_("Liikevaihto :"));
     Control& liikevaihtoz =
-        tipped(label("liikevaihtoz", "0"), "Kuukauden tämänhetkinen liikevaihto");
+        tipped(label("liikevaihtoz", "0"), N_("Kuukauden tämänhetkinen liikevaihto"));
     // The gauges: the bar's value is the fill in percent (above 100 shows full).
-    Control& mit1 = gauge("mit1", "Siilon koko", "");
-    Control& mittari1 = gauge("mittari1", "Rehun määrä suhteessa siilon kokoon", "mit1");
-    Control& mit2 = gauge("mit2", "Varaston koko", "");
-    Control& Mittari2 = gauge("Mittari2", "Tuotteiden määrä suhteessa varaston kokoon", "mit2");
-    Control& mit3 = gauge("mit3", "Navetan koko", "");
-    Control& Mittari3 = gauge("Mittari3", "Eläinten määrä suhteessa navetan kokoon", "mit3");
-    Control& Lista = list("Lista").hidden().withTip("Ilmoitus lista");
+    Control& mit1 = gauge("mit1", N_("Siilon koko"), "");
+    Control& mittari1 = gauge("mittari1", N_("Rehun määrä suhteessa siilon kokoon"), "mit1");
+    Control& mit2 = gauge("mit2", N_("Varaston koko"), "");
+    Control& Mittari2 = gauge("Mittari2", N_("Tuotteiden määrä suhteessa varaston kokoon"), "mit2");
+    Control& mit3 = gauge("mit3", N_("Navetan koko"), "");
+    Control& Mittari3 = gauge("Mittari3", N_("Eläinten määrä suhteessa navetan kokoon"), "mit3");
+    Control& Lista = list("Lista").hidden().withTip(N_("Ilmoitus lista"));
 
   protected:
     // Loading the main window: the buttons' picture, the cash sign's.
@@ -118,7 +120,7 @@ class ReportModel final : public ScreenModel {
 
     Control& Lines = list("Lines");
     Control& Command1 =
-        button("Command1", "Sulje raportti", [this] { closeReport(); }).answersEscape();
+        button("Command1", N_("Sulje raportti"), [this] { closeReport(); }).answersEscape();
 };
 
 // The event window: a picture over one line of text.
@@ -132,8 +134,8 @@ class EventModel final : public ScreenModel {
     void setText(std::string_view text) { Tapahtuma.text = std::string(text); }
     void hide() { visible = false; }
     Control& Kuva = picture("Kuva");
-    Control& Tapahtuma = label("Tapahtuma", "Tapahtumat");
-    Control& Command1 = button("Command1", "Sulje", [this] {
+    Control& Tapahtuma = label("Tapahtuma", N_("Tapahtumat"));
+    Control& Command1 = button("Command1", N_("Sulje"), [this] {
                             game.host.hideEvent();
                             visible = false;
                         }).answersEscape();
@@ -150,7 +152,7 @@ class CashSignModel final : public ScreenModel {
     void show(std::string cash);
     // How often the sign was shown: each showing brings it in front again.
     int shown() const { return shown_; }
-    Control& Label1 = label("Label1", "Käteinen :");
+    Control& Label1 = label("Label1", N_("Käteinen :"));
     Control& Rahatilaz = label("Rahatilaz", "");
 
   private:

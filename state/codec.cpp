@@ -1,6 +1,8 @@
 // Windows-1252 text files and the character shift of the game's files.
 #include "state/codec.h"
 
+#include "state/translation.h"
+
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>

@@ -7,13 +7,14 @@
 
 #include "state/fault.h"
 #include "state/game.h"
+#include "state/translation.h"
 
 namespace kontio {
 
 // What the player is told when a handler fails outside the fault trap: the
 // action stops where it failed and the game goes on.
 inline constexpr std::string_view kOutOfMemoryMessage =
-    "Muisti loppui kesken, eikä toimintoa voitu tehdä loppuun. Peli jatkuu.";
+    N_("Muisti loppui kesken, eikä toimintoa voitu tehdä loppuun. Peli jatkuu.");
 std::string unexpectedFailureMessage(std::string_view what);
 
 // The solution text shown for a fault number.

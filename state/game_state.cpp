@@ -1,6 +1,8 @@
 // The game record's tables, initialisers and small derived values.
 #include "state/game_state.h"
 
+#include "state/translation.h"
+
 namespace kontio {
 
 I32& Animals::operator[](AnimalType a) {
@@ -47,18 +49,18 @@ std::string_view seasonOf(int month) {
         case 12:
         case 1:
         case 2:
-            return "Talvi";
+            return N_("Talvi");
         case 3:
         case 4:
-            return "Kevät";
+            return N_("Kevät");
         case 5:
         case 6:
         case 7:
         case 8:
-            return "Kesä";
+            return N_("Kesä");
         case 9:
         case 10:
-            return "Syksy";
+            return N_("Syksy");
         default:
             return {};
     }

@@ -1,6 +1,8 @@
 // The new-game loader.
 #include "state/new_game.h"
 
+#include "state/translation.h"
+
 #include <algorithm>
 
 #include "state/codec.h"
@@ -35,7 +37,7 @@ void runNewGameLoader(Game& game, LoaderView& view, std::string_view playerName,
                       std::string_view gameMode) {
     GameState& s = game.state;
     view.progressStep();
-    view.setLoaderText("Ladataan alkumääreitä");
+    view.setLoaderText(N_("Ladataan alkumääreitä"));
     s.playerName = std::string(playerName);
     view.stopDrawTimer();
     s.gameMode = std::string(gameMode);
@@ -75,14 +77,14 @@ void runNewGameLoader(Game& game, LoaderView& view, std::string_view playerName,
     });
 
     view.progressStep();
-    view.setLoaderText("Ladataan pörssikurssit");
+    view.setLoaderText(N_("Ladataan pörssikurssit"));
     for (Product p :
          {Product::Maito, Product::Liha, Product::Villa, Product::Muna, Product::Turkki,
           Product::Rehu, Product::Puu, Product::Lauta, Product::Vihannes, Product::Juusto}) {
         trap(game, [&] { s.priceDrift[p] = CInt(4 * game.rnd() - 2); });
     }
 
-    view.setLoaderText("Ladataan taustakuvat");
+    view.setLoaderText(N_("Ladataan taustakuvat"));
     view.progressStep();
     for (const PictureLoad& load : kNewGamePictures) {
         trap(game, [&] {
@@ -92,7 +94,7 @@ void runNewGameLoader(Game& game, LoaderView& view, std::string_view playerName,
         view.progressStep();
     }
 
-    view.setLoaderText("Avataan uusi tilanne");
+    view.setLoaderText(N_("Avataan uusi tilanne"));
     view.finish();
 }
 
@@ -109,7 +111,7 @@ bool runContinueLoader(Game& game, LoaderView& view, std::string_view lastGame) 
     view.progressStep();
     setNewGameWages(s);
     setStandardWages(s);
-    view.setLoaderText("Jatketaan edellistä..");
+    view.setLoaderText(N_("Jatketaan edellistä.."));
     view.touch("Tilanne");
     view.nameSavedGame(lastGame);
     // Reading the game reaches the stable's price bar, the charts' lists and

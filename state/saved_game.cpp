@@ -1,6 +1,8 @@
 // Saving and opening games.
 #include "state/saved_game.h"
 
+#include "state/translation.h"
+
 #include <algorithm>
 #include <array>
 #include <charconv>
@@ -364,16 +366,17 @@ std::string unreadableGameMessage(ReadProblem problem, std::string_view fileName
         case ReadProblem::None:
             return {};
         case ReadProblem::Missing:
-            return "Tilannetta " + name + " ei löydy.";
+            return fill(N_("Tilannetta %1 ei löydy."), {name});
         case ReadProblem::NotAFile:
             return name + " ei ole tallennettu tilanne vaan kansio, laite tai muu erikoistiedosto.";
         case ReadProblem::Unreadable:
-            return "Tilannetta " + name +
-                   " ei voitu lukea: tiedoston lukeminen ei ole sallittua tai levy ei vastaa.";
+            return fill(N_("Tilannetta %1 ei voitu lukea: tiedoston lukeminen ei ole sallittua tai "
+                           "levy ei vastaa."),
+                        {name});
         case ReadProblem::TooLarge:
             return name + " on liian suuri ollakseen pelin tallentama tilanne.";
         case ReadProblem::Empty:
-            return "Tilanne " + name + " on tyhjä.";
+            return fill(N_("Tilanne %1 on tyhjä."), {name});
     }
     return {};
 }

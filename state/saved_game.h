@@ -11,6 +11,7 @@
 
 #include "state/codec.h"
 #include "state/game.h"
+#include "state/translation.h"
 
 namespace kontio {
 

@@ -24,6 +24,17 @@ void StartModel::load() {
     lista.selected = 0;
 }
 
+std::string StartModel::otherLanguageCaption() {
+    // Each in its own language, so that a player who reads only that one finds it.
+    return currentLanguage() == "fi" ? "In English" : N_("Suomeksi");
+}
+
+void StartModel::switchLanguage() {
+    setLanguage(currentLanguage() == "fi" ? "en" : "fi");
+    Kieli.text = otherLanguageCaption();
+    if (onLanguageChosen) onLanguageChosen(currentLanguage());
+}
+
 std::string StartModel::chosenMode() const {
     const std::size_t line =
         lista.selected < 0 ? 0 : std::min<std::size_t>(lista.selected, kGameModes.size() - 1);

@@ -8,6 +8,7 @@
 
 #include "state/new_game.h"
 #include "state/screen_model.h"
+#include "state/translation.h"
 
 namespace kontio {
 
@@ -24,25 +25,30 @@ class StartModel final : public ScreenModel, private LoaderView {
 
     // The entry panel over its field picture.
     Control& ikkuna = picture("ikkuna");
-    Control& Label1 = label("Label1", "Nimesi :").in("ikkuna");
+    Control& Label1 = label("Label1", N_("Nimesi :")).in("ikkuna");
     Control& Nimesi = textBox("Nimesi", "Piippolan Vaari")
                           .in("ikkuna")
                           .limit(kNameMaxLength)
                           .enterPresses("Command1")
                           .accepting([](std::string_view name) { return isPlayerName(name); });
-    Control& Label2 = label("Label2", "Valitse tehtävä").in("ikkuna");
+    Control& Label2 = label("Label2", N_("Valitse tehtävä")).in("ikkuna");
     Control& lista = list("lista").in("ikkuna");
     Control& Viime = label("Viime", "").in("ikkuna");
     Control& Command2 =
-        button("Command2", "Jatka tilannetta", [this] { continueGame(); }).in("ikkuna");
+        button("Command2", N_("Jatka tilannetta"), [this] { continueGame(); }).in("ikkuna");
     Control& Command1 =
-        button("Command1", "Aloita uusi tilanne", [this] { startNewGame(); }).in("ikkuna");
+        button("Command1", N_("Aloita uusi tilanne"), [this] { startNewGame(); }).in("ikkuna");
+    // The language of the game: the button names the other language, and a
+    // press speaks it from then on (the windows follow at their next copy).
+    Control& Kieli = button("Kieli", otherLanguageCaption(), [this] { switchLanguage(); })
+                         .in("ikkuna")
+                         .withTip(N_("Vaihda pelin kieli"));
     // The loading panel: the bar (its value is its width in twips) in its
     // black box, and the loader's text.
     Control& Lataus = picture("Lataus").hidden();
     Control& Picture2 = picture("Picture2").in("Lataus");
     Control& palkki = picture("palkki").in("Picture2");
-    Control& Texti = label("Texti", "Ladataan uutta tilannetta").in("Lataus");
+    Control& Texti = label("Texti", N_("Ladataan uutta tilannetta")).in("Lataus");
 
     // Timer1: "Aloita uusi tilanne" arms it, and the new-game loader runs
     // whole on its first tick.
@@ -61,6 +67,10 @@ class StartModel final : public ScreenModel, private LoaderView {
 
     // Runs at every progress step, so that a window redraws the bar at once.
     std::function<void()> onProgress;
+    // Runs when the player has switched the language, to remember the choice.
+    std::function<void(const std::string&)> onLanguageChosen;
+    // The language button's caption: the name of the language it switches to.
+    static std::string otherLanguageCaption();
 
   protected:
     void load() override;
@@ -68,6 +78,7 @@ class StartModel final : public ScreenModel, private LoaderView {
   private:
     void startNewGame();
     void continueGame();
+    void switchLanguage();
 
     // How the loaders drive this screen.
     void progressStep() override;

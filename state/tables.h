@@ -2,6 +2,8 @@
 // under which the screens and the news meet them.
 #pragma once
 
+#include "state/translation.h"
+
 #include <array>
 #include <cstddef>
 #include <cstdint>
@@ -54,30 +56,40 @@ struct ProductInfo {
 };
 
 inline constexpr std::array<ProductInfo, kProductCount> kProducts{{
-    {Product::Maito, "Maito", "maitoz", "MyyMaito", "Maito", "Picture2", "Maito", "Maidon", 5},
-    {Product::Liha, "Liha", "lihaz", "MyyLiha", "Liha", "Picture3", "Liha", "Lihan", 16},
-    {Product::Villa, "Villa", "villaz", "MyyVilla", "Villa", "Picture4", "Villa", "Villan", 6},
-    {Product::Muna, "Muna", "munaz", "MyyMuna", "Muna", "Picture1", "Kananmuna", "Kanamunien", 4},
-    {Product::Turkki, "Turkki", "turkkiz", "MyyTurkki", "Turkki", "Picture7", "Turkki", "Turkkejen",
-     1500},
-    {Product::Rehu, "Rehu", "rehuz", "OstaRehu", "Rehu", "Picture6", "Rehu", "Rehun", 3},
-    {Product::Puu, "Puu", "puuz", "MyyPuu", "RaakaPuu", "Picture8", "Puu", "Raakapuun", 125},
-    {Product::Lauta, "Lauta", "lautaz", "MyyLauta", "Lauta", "Picture14", "Lauta", "Laudan", 140},
-    {Product::Vihannes, "Vihannes", "vihannesz", "MyyVihannes", "Vihannes", "Picture9", "Vihannes",
-     "Vihannesten", 13},
-    {Product::Juusto, "Juusto", "juustoz", "MyyJuusto", "Juusto", "Picture10", "Juusto", "Juuston",
-     50},
-    {Product::Jauho, "Jauho", "jauhoz", "MyyJauho", "Jauho", "Picture15", "Jauho", "Jauhojen", 12},
-    {Product::Vilja, "Vilja", "viljaz", "MyyVilja", "Vilja", "Picture13", "Vilja", "Viljan", 5},
-    {Product::Lanta, "Lanta", "lantaz", "MyyLanta", "Lanta", "Picture16", "Lannoite", "Lannoitteen",
-     3},
-    {Product::Leipa, "Leipä", "leipäz", "MyyLeipä", "Leipä", "Picture17", "Leipä", "Leivän", 32},
-    {Product::Vaate, "Vaate", "vaatez", "MyyVaate", "Vaate", "Picture12", "Vaate", "Vaatteiden",
-     75},
-    {Product::Makkara, "Makkara", "makkaraz", "MyyMakkara", "Makkara", "Picture11", "Makkara",
-     "Makkaratuotteiden", 25},
-    {Product::Leivos, "Leivos", "leivosz", "MyyLeivos", "Leivos", "Picture18", "Leivos",
-     "Leivosten", 40},
+    {Product::Maito, N_("Maito"), "maitoz", "MyyMaito", N_("Maito"), "Picture2", N_("Maito"),
+     N_("Maidon"), 5},
+    {Product::Liha, N_("Liha"), "lihaz", "MyyLiha", N_("Liha"), "Picture3", N_("Liha"), N_("Lihan"),
+     16},
+    {Product::Villa, N_("Villa"), "villaz", "MyyVilla", N_("Villa"), "Picture4", N_("Villa"),
+     N_("Villan"), 6},
+    {Product::Muna, N_("Muna"), "munaz", "MyyMuna", N_("Muna"), "Picture1", N_("Kananmuna"),
+     N_("Kanamunien"), 4},
+    {Product::Turkki, N_("Turkki"), "turkkiz", "MyyTurkki", N_("Turkki"), "Picture7", N_("Turkki"),
+     N_("Turkkejen"), 1500},
+    {Product::Rehu, N_("Rehu"), "rehuz", "OstaRehu", N_("Rehu"), "Picture6", N_("Rehu"),
+     N_("Rehun"), 3},
+    {Product::Puu, N_("Puu"), "puuz", "MyyPuu", N_("RaakaPuu"), "Picture8", N_("Puu"),
+     N_("Raakapuun"), 125},
+    {Product::Lauta, N_("Lauta"), "lautaz", "MyyLauta", N_("Lauta"), "Picture14", N_("Lauta"),
+     N_("Laudan"), 140},
+    {Product::Vihannes, N_("Vihannes"), "vihannesz", "MyyVihannes", N_("Vihannes"), "Picture9",
+     N_("Vihannes"), N_("Vihannesten"), 13},
+    {Product::Juusto, N_("Juusto"), "juustoz", "MyyJuusto", N_("Juusto"), "Picture10", N_("Juusto"),
+     N_("Juuston"), 50},
+    {Product::Jauho, N_("Jauho"), "jauhoz", "MyyJauho", N_("Jauho"), "Picture15", N_("Jauho"),
+     N_("Jauhojen"), 12},
+    {Product::Vilja, N_("Vilja"), "viljaz", "MyyVilja", N_("Vilja"), "Picture13", N_("Vilja"),
+     N_("Viljan"), 5},
+    {Product::Lanta, N_("Lanta"), "lantaz", "MyyLanta", N_("Lanta"), "Picture16", N_("Lannoite"),
+     N_("Lannoitteen"), 3},
+    {Product::Leipa, N_("Leipä"), "leipäz", "MyyLeipä", N_("Leipä"), "Picture17", N_("Leipä"),
+     N_("Leivän"), 32},
+    {Product::Vaate, N_("Vaate"), "vaatez", "MyyVaate", N_("Vaate"), "Picture12", N_("Vaate"),
+     N_("Vaatteiden"), 75},
+    {Product::Makkara, N_("Makkara"), "makkaraz", "MyyMakkara", N_("Makkara"), "Picture11",
+     N_("Makkara"), N_("Makkaratuotteiden"), 25},
+    {Product::Leivos, N_("Leivos"), "leivosz", "MyyLeivos", N_("Leivos"), "Picture18", N_("Leivos"),
+     N_("Leivosten"), 40},
 }};
 
 inline const ProductInfo& info(Product p) {
@@ -117,20 +129,20 @@ struct WorkerInfo {
 };
 
 inline constexpr std::array<WorkerInfo, kWorkerTypeCount> kWorkers{{
-    {WorkerType::Nahkuri, "Nahkuri", 0, std::nullopt},
-    {WorkerType::Puutarhuri, "Puutarhuri", 4000, 4000},
-    {WorkerType::Leipuri, "Leipuri", 5000, 5000},
-    {WorkerType::Teurastaja, "Teurastaja", 5000, 5000},
-    {WorkerType::Metsuri, "Metsuri", 7000, 7000},
-    {WorkerType::Kirvesmies, "Kirvesmies", 5000, 5000},
-    {WorkerType::Ompelija, "Ompelija", 5000, 5000},
-    {WorkerType::Meijerityontekija, "Meijerityöntekijä", 5000, 5000},
-    {WorkerType::Vahtikoira, "Vahtikoira", 100, 100},
-    {WorkerType::Siivooja, "Siivooja", 3000, 3000},
-    {WorkerType::Myllari, "Mylläri", 3000, 3000},
-    {WorkerType::Kirjanpitaja, "Kirjanpitäjä", 3000, 3000},
-    {WorkerType::Tallimestari, "Tallimestari", 7000, 7000},
-    {WorkerType::Siementaja, "Siementäjä", 3000, 3000},
+    {WorkerType::Nahkuri, N_("Nahkuri"), 0, std::nullopt},
+    {WorkerType::Puutarhuri, N_("Puutarhuri"), 4000, 4000},
+    {WorkerType::Leipuri, N_("Leipuri"), 5000, 5000},
+    {WorkerType::Teurastaja, N_("Teurastaja"), 5000, 5000},
+    {WorkerType::Metsuri, N_("Metsuri"), 7000, 7000},
+    {WorkerType::Kirvesmies, N_("Kirvesmies"), 5000, 5000},
+    {WorkerType::Ompelija, N_("Ompelija"), 5000, 5000},
+    {WorkerType::Meijerityontekija, N_("Meijerityöntekijä"), 5000, 5000},
+    {WorkerType::Vahtikoira, N_("Vahtikoira"), 100, 100},
+    {WorkerType::Siivooja, N_("Siivooja"), 3000, 3000},
+    {WorkerType::Myllari, N_("Mylläri"), 3000, 3000},
+    {WorkerType::Kirjanpitaja, N_("Kirjanpitäjä"), 3000, 3000},
+    {WorkerType::Tallimestari, N_("Tallimestari"), 7000, 7000},
+    {WorkerType::Siementaja, N_("Siementäjä"), 3000, 3000},
 }};
 
 inline const WorkerInfo& info(WorkerType w) {
@@ -151,13 +163,13 @@ inline constexpr std::array<WorkerType, 13> kWageOrder{
 enum class AnimalType : std::uint8_t { Lehma, Sika, Lammas, Kana, Kettu, Hevonen };
 inline constexpr std::size_t kAnimalTypeCount = 6;
 inline constexpr std::array<std::string_view, kAnimalTypeCount> kAnimalNames{
-    "Lehmä", "Sika", "Lammas", "Kana", "Kettu", "Hevonen"};
+    N_("Lehmä"), N_("Sika"), N_("Lammas"), N_("Kana"), N_("Kettu"), N_("Hevonen")};
 
 // The game modes, stored as text.
 namespace modes {
-inline constexpr std::string_view Vapaa = "Vapaa";
-inline constexpr std::string_view Miljoona = "Miljoona";
-inline constexpr std::string_view KymmenenVuotta = "10 vuotta";
+inline constexpr std::string_view Vapaa = N_("Vapaa");
+inline constexpr std::string_view Miljoona = N_("Miljoona");
+inline constexpr std::string_view KymmenenVuotta = N_("10 vuotta");
 }  // namespace modes
 
 struct GameModeInfo {
@@ -165,9 +177,9 @@ struct GameModeInfo {
     std::string_view listLine;  // the start screen's line
 };
 inline constexpr std::array<GameModeInfo, 3> kGameModes{{
-    {modes::Vapaa, "Vapaa ura, ei rajoituksia"},
-    {modes::Miljoona, "Kerää miljoonasta käteistä"},
-    {modes::KymmenenVuotta, "10 vuoden omaisuuden keruu"},
+    {modes::Vapaa, N_("Vapaa ura, ei rajoituksia")},
+    {modes::Miljoona, N_("Kerää miljoonasta käteistä")},
+    {modes::KymmenenVuotta, N_("10 vuoden omaisuuden keruu")},
 }};
 
 // Looks a good or a kind of help up by its Finnish name.

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "state/game.h"
+#include "state/translation.h"
 
 namespace kontio {
 
@@ -46,7 +47,7 @@ inline const CatalogueEntry& catalogue(Product p) {
 }
 
 // The heading of the products screen while the mouse is over no good.
-inline constexpr std::string_view kProductsHeading = "Tuotteet : ";
+inline constexpr std::string_view kProductsHeading = N_("Tuotteet : ");
 
 // The good whose trade-panel title is the given text ("Kananmuna" is Muna,
 // "Lannoite" is Lanta); none for any other text.

@@ -6,6 +6,7 @@
 #include "state/game.h"
 #include "state/screen_model.h"
 #include "state/tables.h"
+#include "state/translation.h"
 #include "trade/catalogue.h"
 
 namespace kontio {
@@ -19,13 +20,13 @@ inline constexpr std::array<Product, kProductCount> kAutoTradeOrder{
 };
 
 // The interval texts of the scroll bar "rulla": 0 monthly, 1 weekly.
-inline constexpr std::string_view kMonthly = "joka kuukausi";
-inline constexpr std::string_view kWeekly = "joka viikko";
+inline constexpr std::string_view kMonthly = N_("joka kuukausi");
+inline constexpr std::string_view kWeekly = N_("joka viikko");
 
-inline constexpr const char* kOnlyFeed = "Et voi ostaa kuin rehua";
-inline constexpr const char* kCannotPayFeed = "Ei ole varaa.";
-inline constexpr const char* kNoRoomInSilo = "Sinulla ei ole tilaa siilossasi.";
-inline constexpr const char* kNeedBookkeeper = "Tarvitset kirjanpitäjän hoitaakseen myyntiä.";
+inline constexpr const char* kOnlyFeed = N_("Et voi ostaa kuin rehua");
+inline constexpr const char* kCannotPayFeed = N_("Ei ole varaa.");
+inline constexpr const char* kNoRoomInSilo = N_("Sinulla ei ole tilaa siilossasi.");
+inline constexpr const char* kNeedBookkeeper = N_("Tarvitset kirjanpitäjän hoitaakseen myyntiä.");
 
 class ProductsModel final : public ScreenModel {
   public:
@@ -41,10 +42,10 @@ class ProductsModel final : public ScreenModel {
 
     // The trade panel.
     Control& akkuna = picture("akkuna").hidden();
-    Control& Tuote = label("Tuote", "Tuote").in("akkuna");
+    Control& Tuote = label("Tuote", N_("Tuote")).in("akkuna");
     Control& ots1 = picture("ots(1)").in("akkuna");
     Control& Label2 =
-        label("Label2", "Kappalehinta:  Pörssikurssi: Vuodenaika : Tuotteita   Yhteensä : ")
+        label("Label2", N_("Kappalehinta:  Pörssikurssi: Vuodenaika : Tuotteita   Yhteensä : "))
             .in("akkuna");
     Control& Hinta = label("Hinta", "0").in("akkuna");
     Control& kurssi = label("kurssi", "0").in("akkuna");
@@ -53,21 +54,22 @@ class ProductsModel final : public ScreenModel {
     Control& Line1 = picture("Line1").in("akkuna");
     Control& Yhthinta = label("Yhthinta", "0").in("akkuna");
     Control& Kuva = picture("Kuva").in("akkuna");
-    Control& Command3 = button("Command3", "Osta", [this] { buyFeed(); }).in("akkuna");
-    Control& Command2 = button("Command2", "Myy", [this] { sellSelected(); }).in("akkuna");
+    Control& Command3 = button("Command3", N_("Osta"), [this] { buyFeed(); }).in("akkuna");
+    Control& Command2 = button("Command2", N_("Myy"), [this] { sellSelected(); }).in("akkuna");
 
     // The automatic-selling panel.
     Control& taulu = picture("taulu").hidden();
-    Control& Label3 = label("Label3", "Myy automaattisesti:").in("taulu");
+    Control& Label3 = label("Label3", N_("Myy automaattisesti:")).in("taulu");
     Goods autoBoxes = addAutoBoxes();
     Control& Line2 = picture("Line2").in("taulu");
     Control& MyyntiAika = label("MyyntiAika", std::string(kWeekly)).in("taulu");
     Control& rulla = scrollBar("rulla", 0, 1, 1).in("taulu").changed([this] { intervalChanged(); });
-    Control& Command4 =
-        button("Command4", "Sulje", [this] { taulu.visible = false; }).in("taulu").answersEscape();
+    Control& Command4 = button("Command4", N_("Sulje"), [this] { taulu.visible = false; })
+                            .in("taulu")
+                            .answersEscape();
 
-    Control& Command5 = button("Command5", "Autom. Myynti", [this] { toggleAutoTrade(); });
-    Control& Command1 = button("Command1", "Takaisin", [this] { close(); }).answersEscape();
+    Control& Command5 = button("Command5", N_("Autom. Myynti"), [this] { toggleAutoTrade(); });
+    Control& Command1 = button("Command1", N_("Takaisin"), [this] { close(); }).answersEscape();
 
     // A click on a good's picture: the trade panel shows the good.
     void selectGood(Product p);

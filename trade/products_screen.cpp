@@ -11,6 +11,7 @@
 #include <QMouseEvent>
 #include <QScrollBar>
 #include <QVBoxLayout>
+#include "state/translation.h"
 
 #include "ui/picture_button.h"
 #include "ui/ui_support.h"
@@ -124,10 +125,10 @@ ProductsScreen::ProductsScreen(ProductsModel& model, PictureCache& pictures, QWi
     Label2->setWordWrap(true);
     const QFontMetrics metrics(panelFont);
     int captionWidth = 0;
-    for (const char* caption :
-         {"Kappalehinta:", "Pörssikurssi:", "Vuodenaika :", "Tuotteita", "Yhteensä :"})
-        captionWidth =
-            std::max(captionWidth, metrics.horizontalAdvance(QString::fromUtf8(caption)));
+    for (const char* caption : {N_("Kappalehinta:"), N_("Pörssikurssi:"), N_("Vuodenaika :"),
+                                N_("Tuotteita"), N_("Yhteensä :")})
+        for (const std::string& shown : inEveryLanguage(caption))
+            captionWidth = std::max(captionWidth, metrics.horizontalAdvance(ui::toQ(shown)));
     Label2->setFixedWidth(captionWidth + metrics.averageCharWidth());
     const int rowHeight = metrics
                               .boundingRect(QRect(0, 0, Label2->width(), 10000), Qt::TextWordWrap,

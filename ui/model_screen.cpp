@@ -18,6 +18,7 @@
 #include <QSignalBlocker>
 #include <QValidator>
 
+#include "state/translation.h"
 #include "ui/picture_button.h"
 #include "ui/reading_order.h"
 #include "ui/ui_support.h"
@@ -80,22 +81,24 @@ QString spokenName(const Control& c) {
     const bool captioned = c.kind == ControlKind::Button || c.kind == ControlKind::Label ||
                            c.kind == ControlKind::CheckBox;
     if (captioned) {
-        const QString caption = ui::toQ(c.text).simplified();
+        const QString caption = ui::toQ(translate(c.text)).simplified();
         if (!caption.isEmpty()) return caption;
     }
-    return ui::toQ(c.title.empty() ? c.name : c.title);
+    return ui::toQ(c.title.empty() ? c.name : translate(c.title));
 }
 
 void copyControl(const Control& c, QWidget* w, PictureCache& pictures, bool withPictures) {
     const QSignalBlocker block(w);
     if (w->isVisibleTo(w->parentWidget()) != c.visible) w->setVisible(c.visible);
     if (w->isEnabled() != c.enabled) w->setEnabled(c.enabled);
-    const QString tip = ui::toQ(c.tip);
+    // The texts leave the game here, in the player's language; what the player
+    // typed into a box stays as typed.
+    const QString tip = ui::toQ(translate(c.tip));
     if (w->toolTip() != tip) w->setToolTip(tip);
     const QString spoken = spokenName(c);
     if (w->accessibleName() != spoken) w->setAccessibleName(spoken);
     if (w->accessibleDescription() != tip) w->setAccessibleDescription(tip);
-    const QString text = ui::toQ(c.text);
+    const QString text = ui::toQ(c.kind == ControlKind::TextBox ? c.text : translate(c.text));
     // A widget that shows a number of its own (a gauge's fill, a bar's width).
     if (!qobject_cast<QAbstractSlider*>(w) && w->metaObject()->indexOfProperty("value") >= 0 &&
         w->property("value").toInt() != c.value)
@@ -128,10 +131,11 @@ void copyControl(const Control& c, QWidget* w, PictureCache& pictures, bool with
     } else if (auto* list = qobject_cast<QListWidget*>(w)) {
         bool same = list->count() == static_cast<int>(c.items.size());
         for (int i = 0; same && i < list->count(); ++i)
-            same = list->item(i)->text() == ui::toQ(c.items[static_cast<std::size_t>(i)]);
+            same =
+                list->item(i)->text() == ui::toQ(translate(c.items[static_cast<std::size_t>(i)]));
         if (!same) {
             list->clear();
-            for (const std::string& item : c.items) list->addItem(ui::toQ(item));
+            for (const std::string& item : c.items) list->addItem(ui::toQ(translate(item)));
         }
         if (list->currentRow() != c.selected) list->setCurrentRow(c.selected);
     } else if (auto* panel = qobject_cast<PicturePanel*>(w)) {
@@ -361,7 +365,7 @@ void bindKeys(ScreenModel& model, QWidget& root, std::function<void()> after) {
 bool copyWindow(const ScreenModel& model, QWidget& window, PictureCache& pictures,
                 std::string& shownBackground, QPixmap& background) {
     copyControls(model, window, pictures);
-    const QString title = ui::toQ(model.caption);
+    const QString title = ui::toQ(translate(model.caption));
     if (window.windowTitle() != title) window.setWindowTitle(title);
     if (model.background == shownBackground) return false;
     shownBackground = model.background;

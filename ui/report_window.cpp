@@ -8,6 +8,7 @@
 #include <QScreen>
 #include <QVBoxLayout>
 
+#include "state/translation.h"
 #include "ui/screen.h"
 #include "ui/ui_support.h"
 
@@ -41,7 +42,7 @@ ReportWindow::ReportWindow(ReportModel& model, PictureCache& pictures, QWidget* 
 void ReportWindow::sync() {
     if (copyWindow(model_, *this, pictures_, shownBackground_, background_)) update();
     QStringList lines;
-    for (const std::string& line : model_.Lines.items) lines << ui::toQ(line);
+    for (const std::string& line : model_.Lines.items) lines << ui::toQ(translate(line));
     if (lines != lines_) {
         lines_ = lines;
         update();

@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPushButton>
 #include <QVBoxLayout>
 
 #include "ui/picture_button.h"
@@ -79,6 +80,11 @@ StartScreen::StartScreen(StartModel& model, PictureCache& pictures, QWidget* par
     buttons->addLayout(continueColumn);
     buttons->addWidget(Command1, 0, Qt::AlignBottom);
     form->addLayout(buttons, 3, 0, 1, 2);
+    // The language button, small in the panel's corner.
+    auto* Kieli = new QPushButton(ikkuna);
+    Kieli->setObjectName(QStringLiteral("Kieli"));
+    Kieli->setFont(ui::gameFont(QStringLiteral("DejaVu Sans"), 9));
+    form->addWidget(Kieli, 4, 1, Qt::AlignRight);
 
     // The loading panel with its progress bar.
     auto* Lataus = new QFrame(this);

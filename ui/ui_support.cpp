@@ -12,6 +12,7 @@
 #include <optional>
 
 #include "state/picture_file.h"
+#include "state/translation.h"
 #include "ui/picture_button.h"
 #include "ui/picture_prefetch.h"
 
@@ -90,8 +91,8 @@ bool askYesNo(QWidget* parent, const QString& title, const QString& text, Icon i
             break;
     }
     QMessageBox box(qicon, title, text, QMessageBox::Yes | QMessageBox::No, parent);
-    box.button(QMessageBox::Yes)->setText(QStringLiteral("Kyllä"));
-    box.button(QMessageBox::No)->setText(QStringLiteral("Ei"));
+    box.button(QMessageBox::Yes)->setText(toQ(translate(N_("Kyllä"))));
+    box.button(QMessageBox::No)->setText(toQ(translate(N_("Ei"))));
     box.setDefaultButton(preselected == Preselected::No ? QMessageBox::No : QMessageBox::Yes);
     const bool yes = box.exec() == QMessageBox::Yes;
     returnKeyboard(parent);

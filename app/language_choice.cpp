@@ -1,0 +1,48 @@
+// Which language the game speaks.
+#include "app/language_choice.h"
+
+#include <QSettings>
+
+#include "state/translation.h"
+
+namespace kontio {
+
+namespace {
+
+QSettings playerSettings() {
+    return QSettings(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("Kontio"),
+                     QStringLiteral("Kontio"));
+}
+
+}  // namespace
+
+std::string languageArgument(const std::vector<std::string_view>& args) {
+    for (std::size_t i = 1; i < args.size(); ++i) {
+        const std::string_view a = args[i];
+        if (a == "--") break;
+        if (a == "--language" && i + 1 < args.size()) return std::string(args[i + 1]);
+        if (a.starts_with("--language=")) return std::string(a.substr(11));
+    }
+    return {};
+}
+
+std::string rememberedLanguage() {
+    const QSettings settings = playerSettings();
+    return settings.value(QStringLiteral("language")).toString().toStdString();
+}
+
+void rememberLanguage(std::string_view language) {
+    QSettings settings = playerSettings();
+    settings.setValue(QStringLiteral("language"),
+                      QString::fromUtf8(language.data(), static_cast<int>(language.size())));
+}
+
+void chooseLanguage(const std::vector<std::string_view>& args) {
+    const std::string given = languageArgument(args);
+    if (!given.empty() && setLanguage(given)) return;
+    const std::string remembered = rememberedLanguage();
+    if (!remembered.empty() && setLanguage(remembered)) return;
+    setLanguage(desktopLanguage());
+}
+
+}  // namespace kontio

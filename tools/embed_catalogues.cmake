@@ -1,0 +1,22 @@
+# Writes the game's catalogues (po/<language>.po) into a C++ source, so that
+# the game, the headless player and the tests carry them without a file to find.
+# -DOUTPUT=<file.cpp> -DCATALOGUES=<po;po;...>
+set(body "// Made by tools/embed_catalogues.cmake from po/*.po; do not edit.\n")
+string(APPEND body "#include \"state/translation.h\"\n\nnamespace kontio {\n\nnamespace {\n\n")
+set(entries "")
+set(n 0)
+foreach(po IN LISTS CATALOGUES)
+  get_filename_component(code "${po}" NAME_WE)
+  file(READ "${po}" hex HEX)
+  string(REGEX REPLACE "([0-9a-f][0-9a-f])" "'\\\\x\\1'," chars "${hex}")
+  string(REGEX REPLACE "(('[^']*',){16})" "\\1\n" chars "${chars}")
+  string(APPEND body "const char kCatalogue${n}[] = {\n${chars}'\\0'};\n\n")
+  string(APPEND entries "{\"${code}\", kCatalogue${n}}, ")
+  math(EXPR n "${n} + 1")
+endforeach()
+string(APPEND body "}  // namespace\n\nconst std::vector<BuiltInCatalogue>& builtInCatalogues() {\n")
+string(APPEND body "    static const std::vector<BuiltInCatalogue> all{${entries}};\n    return all;\n}\n\n")
+string(APPEND body "}  // namespace kontio\n")
+file(WRITE "${OUTPUT}.new" "${body}")
+file(COPY_FILE "${OUTPUT}.new" "${OUTPUT}" ONLY_IF_DIFFERENT)
+file(REMOVE "${OUTPUT}.new")
