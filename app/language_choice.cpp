@@ -7,15 +7,6 @@
 
 namespace kontio {
 
-namespace {
-
-QSettings playerSettings() {
-    return QSettings(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("Kontio"),
-                     QStringLiteral("Kontio"));
-}
-
-}  // namespace
-
 std::string languageArgument(const std::vector<std::string_view>& args) {
     for (std::size_t i = 1; i < args.size(); ++i) {
         const std::string_view a = args[i];
@@ -27,12 +18,13 @@ std::string languageArgument(const std::vector<std::string_view>& args) {
 }
 
 std::string rememberedLanguage() {
-    const QSettings settings = playerSettings();
+    // The player's own settings (~/.config/Kontio/Kontio.conf).
+    const QSettings settings(QStringLiteral("Kontio"), QStringLiteral("Kontio"));
     return settings.value(QStringLiteral("language")).toString().toStdString();
 }
 
 void rememberLanguage(std::string_view language) {
-    QSettings settings = playerSettings();
+    QSettings settings(QStringLiteral("Kontio"), QStringLiteral("Kontio"));
     settings.setValue(QStringLiteral("language"),
                       QString::fromUtf8(language.data(), static_cast<int>(language.size())));
 }
