@@ -3,17 +3,20 @@
 
 #include "state/codec.h"
 #include "state/game.h"
+#include "state/translation.h"
 
 namespace kontio {
 namespace {
 
 std::string damagedTableMessage(const TopTenKind& kind, int lost) {
     const std::string file(kind.file.substr(kind.file.rfind('\\') + 1));
-    return "Top 10 -lista oli vioittunut: " + intText(lost) +
-           (lost == 1 ? " sija ei ollut luettavissa, ja sen tilalle tuli uusi."
-                      : " sijaa ei ollut luettavissa, ja niiden tilalle tuli uusia.") +
-           " Muut sijat säilyivät. Vioittunut lista säilytetään nimellä " + file +
-           std::string(kDamagedTableExtension) + ".";
+    const char* pattern =
+        lost == 1 ? N_("Top 10 -lista oli vioittunut: %1 sija ei ollut luettavissa, ja sen tilalle "
+                       "tuli uusi. Muut sijat säilyivät. Vioittunut lista säilytetään nimellä %2.")
+                  : N_("Top 10 -lista oli vioittunut: %1 sijaa ei ollut luettavissa, ja niiden "
+                       "tilalle tuli uusia. Muut sijat säilyivät. Vioittunut lista säilytetään "
+                       "nimellä %2.");
+    return fill(pattern, {intText(lost), file + std::string(kDamagedTableExtension)});
 }
 
 }  // namespace

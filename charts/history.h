@@ -23,12 +23,12 @@ struct ChartSeries {
 
 // The six charts in the order their buttons stand under the chart.
 inline constexpr std::array<ChartSeries, kHistoryCount> kChartSeries{{
-    {History::LV, "Command4", "Brutto liikevaihto"},
-    {History::Netto, "Command5", "Netto liikevaihto"},
-    {History::Rahatila, "Command6", "Rahatilanteesi"},
-    {History::YHTPalkat, "Command1", "Kokonais palkat"},
-    {History::Elaimia, "Command3", "Kaikki eläimet"},
-    {History::Rakennuksia, "Command7", "Rakennusten yhteis neliöt"},
+    {History::LV, "Command4", N_("Brutto liikevaihto")},
+    {History::Netto, "Command5", N_("Netto liikevaihto")},
+    {History::Rahatila, "Command6", N_("Rahatilanteesi")},
+    {History::YHTPalkat, "Command1", N_("Kokonais palkat")},
+    {History::Elaimia, "Command3", N_("Kaikki eläimet")},
+    {History::Rakennuksia, "Command7", N_("Rakennusten yhteis neliöt")},
 }};
 
 const ChartSeries& chartSeries(History list);

@@ -36,15 +36,19 @@ class StatisticsModel final : public ScreenModel {
     Control& aika2 = label("aika2", N_("Aikaväli")).in("ala").withTip(N_("Puoliväli ajankulussa"));
     Control& aika3 =
         label("aika3", N_("Nykyhetki")).in("ala").withTip(N_("Tämänhetkinen päivämäärä"));
-    Control& Command4 = chartButton("Brutto Liikevaihto", "Tulot ilman maksuja", History::LV);
-    Control& Command5 = chartButton(
-        "Netto Liikevaihto", "Tulot joista on maksettu palkat ja muut laskut", History::Netto);
-    Control& Command6 = chartButton("   Raha   tilanne  ", "Rahatilanteesi", History::Rahatila);
-    Control& Command1 = chartButton(
-        "Palkka maksut", "Kuinka paljon rahaa kuluu palkkojen maksamiseen", History::YHTPalkat);
-    Control& Command3 = chartButton("Kaikki eläimet", "Eläinten määrä", History::Elaimia);
-    Control& Command7 =
-        chartButton("kaikki rakennukset", "Rakennusten yhteis neliöt", History::Rakennuksia);
+    Control& Command4 =
+        chartButton(N_("Brutto Liikevaihto"), N_("Tulot ilman maksuja"), History::LV);
+    Control& Command5 =
+        chartButton(N_("Netto Liikevaihto"), N_("Tulot joista on maksettu palkat ja muut laskut"),
+                    History::Netto);
+    Control& Command6 =
+        chartButton(N_("   Raha   tilanne  "), N_("Rahatilanteesi"), History::Rahatila);
+    Control& Command1 =
+        chartButton(N_("Palkka maksut"), N_("Kuinka paljon rahaa kuluu palkkojen maksamiseen"),
+                    History::YHTPalkat);
+    Control& Command3 = chartButton(N_("Kaikki eläimet"), N_("Eläinten määrä"), History::Elaimia);
+    Control& Command7 = chartButton(N_("kaikki rakennukset"), N_("Rakennusten yhteis neliöt"),
+                                    History::Rakennuksia);
     Control& Command2 =
         button("Command2", N_("Sulje"), [this] { closeStatistics(); }).answersEscape();
     // The history lists, hidden: the month end appends to them and saving

@@ -40,12 +40,12 @@ struct Starving {
 };
 
 constexpr std::array<Starving, kAnimalTypeCount> kStarving{{
-    {AnimalType::Kana, 3, "Kanojasi kuoli nälkään!"},
-    {AnimalType::Lammas, 4, "Lampaitasi kuoli nälkään!"},
-    {AnimalType::Sika, 4, "Sikojasi kuoli nälkään!"},
-    {AnimalType::Kettu, 4, "Kettujasi kuoli nälkään!"},
-    {AnimalType::Lehma, 5, "Lehmiäsi kuoli nälkään!"},
-    {AnimalType::Hevonen, 5, "Hevosiasi kuoli nälkään!"},
+    {AnimalType::Kana, 3, N_("Kanojasi kuoli nälkään!")},
+    {AnimalType::Lammas, 4, N_("Lampaitasi kuoli nälkään!")},
+    {AnimalType::Sika, 4, N_("Sikojasi kuoli nälkään!")},
+    {AnimalType::Kettu, 4, N_("Kettujasi kuoli nälkään!")},
+    {AnimalType::Lehma, 5, N_("Lehmiäsi kuoli nälkään!")},
+    {AnimalType::Hevonen, 5, N_("Hevosiasi kuoli nälkään!")},
 }};
 
 // Milk, wool, eggs, manure and the grain of the fields.
@@ -167,7 +167,7 @@ std::int64_t yieldAnimalsAndFields(Game& game) {
 
     const std::int64_t stockSum = storageStockSum(s);
     if (stockSum >= s.storageCapacity)
-        notify(game, "Varastosi on täynnä! Myy tuotteitasi.");
+        notify(game, N_("Varastosi on täynnä! Myy tuotteitasi."));
     else
         yieldGoods(game);
 

@@ -112,9 +112,9 @@ void giveRidingLessons(Game& game) {
     double amount = 0;
     trap(game, [&] { amount = Int(double(s.ridingLessonPrice) * double(hours)); });
     trap(game, [&] {
-        game.held.lessons.push_back(intText(s.day) + "." + intText(s.month) + " - " +
-                                    intText(hours) +
-                                    " tuntia. Summa:" + intText(std::int64_t(amount)));
+        game.held.lessons.push_back(fill(
+            N_("%1.%2 - %3 tuntia. Summa:%4"),
+            {intText(s.day), intText(s.month), intText(hours), intText(std::int64_t(amount))}));
     });
     trap(game, [&] { s.ridingIncome += amount; });
     trap(game, [&] { s.monthTurnover += amount; });

@@ -22,8 +22,8 @@ using P = Product;
 using W = WorkerType;
 
 constexpr std::array<std::string_view, 12> kRelatives{
-    "Mummosi", "Setäsi",    "Serkkusi", "Veljesi", "Kaverisi",    "Enosi",
-    "Siskosi", "Naapurisi", "Tätisi",   "Vaarisi", "Sukulaisesi", "Tätisi",
+    N_("Mummosi"), N_("Setäsi"),    N_("Serkkusi"), N_("Veljesi"), N_("Kaverisi"),    N_("Enosi"),
+    N_("Siskosi"), N_("Naapurisi"), N_("Tätisi"),   N_("Vaarisi"), N_("Sukulaisesi"), N_("Tätisi"),
 };
 
 // A whole amount in plain decimal, also one beyond 64 bits (a tax bill on a
@@ -50,14 +50,14 @@ struct Spoilage {
 };
 
 constexpr std::array<Spoilage, 8> kSpoilage{{
-    {P::Muna, "Kananmunasi pilaantuivat!", "kanamunasi"},
-    {P::Maito, "Maitosi pilaantui säiliössä!", "maitosi"},
-    {P::Juusto, "Juustosi pilaantui varastossa!", "juustosi"},
-    {P::Leipa, "Leipäsi homehtuivat varastossa!", "leipäsi"},
-    {P::Vihannes, "Vihanneksesi pilaantuivat varastossa!", "vihanneksesi"},
-    {P::Liha, "Lihasi pilaantui varastossa!", "lihasi"},
-    {P::Makkara, "Makkarasi pilaantuivat varastossa!", "makkarasi"},
-    {P::Leivos, "Leivoksesi pilaantuivat varastossa!", "leivoksesi"},
+    {P::Muna, N_("Kananmunasi pilaantuivat!"), N_("kanamunasi")},
+    {P::Maito, N_("Maitosi pilaantui säiliössä!"), N_("maitosi")},
+    {P::Juusto, N_("Juustosi pilaantui varastossa!"), N_("juustosi")},
+    {P::Leipa, N_("Leipäsi homehtuivat varastossa!"), N_("leipäsi")},
+    {P::Vihannes, N_("Vihanneksesi pilaantuivat varastossa!"), N_("vihanneksesi")},
+    {P::Liha, N_("Lihasi pilaantui varastossa!"), N_("lihasi")},
+    {P::Makkara, N_("Makkarasi pilaantuivat varastossa!"), N_("makkarasi")},
+    {P::Leivos, N_("Leivoksesi pilaantuivat varastossa!"), N_("leivoksesi")},
 }};
 
 void spoil(Game& game, const Spoilage& sp) {
@@ -66,8 +66,9 @@ void spoil(Game& game, const Spoilage& sp) {
     game.host.postNotice(sp.notice);
     s.stock[sp.product] = 0;
     game.host.showEvent(pictureOf("pilaantunut.jpg"),
-                        std::string("Varastosi on niin likainen että ") + sp.what +
-                            " pilaantuivat. Kannattaisi palkata siivooja.");
+                        fill(N_("Varastosi on niin likainen että %1 pilaantuivat. Kannattaisi "
+                                "palkata siivooja."),
+                             {sp.what}));
 }
 
 // Events 9 to 18: a relative brings a gift. The animals screen's counts are
@@ -76,52 +77,56 @@ void gift(Game& game, int e, std::string_view relative, std::int64_t freePlaces)
     GameState& s = game.state;
     const std::string r(relative);
     auto give = [&](const char* text, auto&& effect) {
-        game.host.postNotice(r + text);
+        game.host.postNotice(fill(text, {r}));
         effect();
-        game.host.showEvent(pictureOf("suku.jpg"), r + text);
+        game.host.showEvent(pictureOf("suku.jpg"), fill(text, {r}));
     };
     switch (e) {
         case 9:
-            give(" kutoi sinulle villapaitoja", [&] { s.stock[P::Vaate] += game.rndInt(5) + 1; });
+            give(N_("%1 kutoi sinulle villapaitoja"),
+                 [&] { s.stock[P::Vaate] += game.rndInt(5) + 1; });
             break;
         case 10:
-            give(" oli käynyt hirvimetsällä ja antoi sinulle lihaa",
+            give(N_("%1 oli käynyt hirvimetsällä ja antoi sinulle lihaa"),
                  [&] { s.stock[P::Liha] += game.rndInt(20) + 1; });
             break;
         case 11:
-            give(" toi sinulle ylimääräisiä lautoja.",
+            give(N_("%1 toi sinulle ylimääräisiä lautoja."),
                  [&] { s.stock[P::Lauta] += game.rndInt(20) + 1; });
             break;
         case 12:
-            give(" kävi sinulle kaupassa.", [&] {
+            give(N_("%1 kävi sinulle kaupassa."), [&] {
                 s.stock[P::Maito] += game.rndInt(5) + 1;
                 s.stock[P::Juusto] += game.rndInt(3) + 1;
                 s.stock[P::Leipa] += game.rndInt(4) + 1;
             });
             break;
         case 13:
-            give(" oli leiponut sinulle leipää.",
+            give(N_("%1 oli leiponut sinulle leipää."),
                  [&] { s.stock[P::Leipa] += game.rndInt(15) + 1; });
             break;
         case 14:
-            give(" keräsi sinulle vihanneksia.",
+            give(N_("%1 keräsi sinulle vihanneksia."),
                  [&] { s.stock[P::Vihannes] += game.rndInt(15) + 1; });
             break;
         // One free place in the barn is enough for a gift of several animals.
         case 15:
             if (freePlaces > 0)
-                give(" antoi sinulle kanoja.", [&] { s.animals.hens += game.rndInt(3) + 1; });
+                give(N_("%1 antoi sinulle kanoja."), [&] { s.animals.hens += game.rndInt(3) + 1; });
             break;
         case 16:
-            if (freePlaces > 0) give(" antoi sinulle lampaan.", [&] { s.animals.sheep += 1; });
+            if (freePlaces > 0)
+                give(N_("%1 antoi sinulle lampaan."), [&] { s.animals.sheep += 1; });
             break;
         case 17:
             if (freePlaces > 0)
-                give(" antoi sinulle sikojaan.", [&] { s.animals.pigs += game.rndInt(3) + 1; });
+                give(N_("%1 antoi sinulle sikojaan."),
+                     [&] { s.animals.pigs += game.rndInt(3) + 1; });
             break;
         case 18:
             if (freePlaces > 0)
-                give(" antoi sinulle kettujaan.", [&] { s.animals.foxes += game.rndInt(3) + 1; });
+                give(N_("%1 antoi sinulle kettujaan."),
+                     [&] { s.animals.foxes += game.rndInt(3) + 1; });
             break;
         default:
             break;
@@ -300,21 +305,21 @@ void bookKeeping(Game& game, int e) {
         const auto a = gain(game, 2000, 1);
         game.host.showEvent(
             pictureOf(lawyer),
-            e == 34 ? "Kirjanpitäjäsi huomasi laskuvirheen tukkuun myydyissä tuotteissa. Sait "
-                      "korvauksia :" +
-                          intText(a)
-                    : "Olit maksanut liikaa veroja viime vuonna. Kirjanpitäjäsi korjasi virheen "
-                      "ja sait " +
-                          intText(a) + " veronpalautuksissa.");
+            fill(e == 34 ? N_("Kirjanpitäjäsi huomasi laskuvirheen tukkuun myydyissä tuotteissa. "
+                              "Sait korvauksia :%1")
+                         : N_("Olit maksanut liikaa veroja viime vuonna. Kirjanpitäjäsi korjasi "
+                              "virheen ja sait %1 veronpalautuksissa."),
+                 {intText(a)}));
     } else {
         game.host.postNotice(N_("Laskuvirhe, menetit rahaa"));
         const auto a = lose(game, 2000, 1);
         game.host.showEvent(
             pictureOf(lawyer),
-            e == 36 ? "Olit myynyt tavaraa kauppoihin ylihinnalla. " + intText(a) +
-                          " lasku seurasi perässäsi. Kannattaisi hommata kirjanpitäjä."
-                    : "Laskit veroprosenttisi viimevuonna ihan päin mäntyä ja jouduit maksamaan " +
-                          intText(a) + " mätkyjä. Kannattaisi hommata kirjanpitäjä.");
+            fill(e == 36 ? N_("Olit myynyt tavaraa kauppoihin ylihinnalla. %1 lasku seurasi "
+                              "perässäsi. Kannattaisi hommata kirjanpitäjä.")
+                         : N_("Laskit veroprosenttisi viimevuonna ihan päin mäntyä ja jouduit "
+                              "maksamaan %1 mätkyjä. Kannattaisi hommata kirjanpitäjä."),
+                 {intText(a)}));
     }
 }
 

@@ -22,22 +22,20 @@ struct Negotiator {
 
 using W = WorkerType;
 
-constexpr const char* kOpeningEnd =
-    N_(" on tyytymätön palkkaan ja haluaa palkankorotuksen. Palkkaneuvottelut ovat käynnissä.");
-
 // In the order they are visited. The stable master is the first and the
 // keenest; the carpenter's opening names no owner.
 constexpr std::array<Negotiator, 10> kNegotiators{{
-    {W::Tallimestari, "Tallimestari", "Tallimestarisi", "Tallimestarisi"},
-    {W::Metsuri, "Metsuri", "Metsurisi", "Metsurisi"},
-    {W::Puutarhuri, "Puutarhuri", "Puutarhurisi", "Puutarhurisi"},
-    {W::Teurastaja, "Teurastaja", "Teurastajasi", "Teurastajasi"},
-    {W::Meijerityontekija, "Meijerityöntekijä", "Meijerityöntekijäsi", "Meijerityöntekijäsi"},
-    {W::Ompelija, "Ompelija", "Ompelijasi", "Ompelijasi"},
-    {W::Leipuri, "Leipuri", "Leipurisi", "Leipurisi"},
-    {W::Kirvesmies, "Kirvesmies", "Kirvesmies", "Kirvesmiessi"},
-    {W::Myllari, "Mylläri", "Myllärisi", "Myllärisi"},
-    {W::Siementaja, "Siementäjä", "Siementäjäsi", "Siementäjäsi"},
+    {W::Tallimestari, N_("Tallimestari"), N_("Tallimestarisi"), N_("Tallimestarisi")},
+    {W::Metsuri, N_("Metsuri"), N_("Metsurisi"), N_("Metsurisi")},
+    {W::Puutarhuri, N_("Puutarhuri"), N_("Puutarhurisi"), N_("Puutarhurisi")},
+    {W::Teurastaja, N_("Teurastaja"), N_("Teurastajasi"), N_("Teurastajasi")},
+    {W::Meijerityontekija, N_("Meijerityöntekijä"), N_("Meijerityöntekijäsi"),
+     N_("Meijerityöntekijäsi")},
+    {W::Ompelija, N_("Ompelija"), N_("Ompelijasi"), N_("Ompelijasi")},
+    {W::Leipuri, N_("Leipuri"), N_("Leipurisi"), N_("Leipurisi")},
+    {W::Kirvesmies, N_("Kirvesmies"), N_("Kirvesmies"), N_("Kirvesmiessi")},
+    {W::Myllari, N_("Mylläri"), N_("Myllärisi"), N_("Myllärisi")},
+    {W::Siementaja, N_("Siementäjä"), N_("Siementäjäsi"), N_("Siementäjäsi")},
 }};
 
 // Negotiates with one kind that has opened. Returns false when a worker walked
@@ -45,24 +43,27 @@ constexpr std::array<Negotiator, 10> kNegotiators{{
 bool negotiate(Game& game, const Negotiator& who, std::int64_t demand) {
     GameState& s = game.state;
     const std::string n = who.name;
-    game.host.showEvent("\\Kuvat\\sattumat\\lakimies.jpg", std::string(who.opening) + kOpeningEnd);
+    game.host.showEvent("\\Kuvat\\sattumat\\lakimies.jpg",
+                        fill(N_("%1 on tyytymätön palkkaan ja haluaa palkankorotuksen. "
+                                "Palkkaneuvottelut ovat käynnissä."),
+                             {who.opening}));
     const std::int64_t w0 = s.wage[who.kind];
 
     for (;;) {
         const bool yes = game.host.askYesNo(
-            "Palkkaneuvottelut",
-            n + " on tyytymätön maksamaasi palkkaan ja haluaa uusia sopimuksensa.\n" + n +
-                " ilmoitti palkkavaatimukseksi " + intText(w0 + demand) +
-                " / kk. Suostutko uuteen sopimukseen?",
+            N_("Palkkaneuvottelut"),
+            fill(N_("%1 on tyytymätön maksamaasi palkkaan ja haluaa uusia sopimuksensa.\n%1 "
+                    "ilmoitti palkkavaatimukseksi %2 / kk. Suostutko uuteen sopimukseen?"),
+                 {n, intText(w0 + demand)}),
             Icon::Critical);
         if (yes) {
             s.wage[who.kind] += demand;
             const char* agreed =
                 who.kind == W::Tallimestari
-                    ? "Sopimuksessa päästiin yhteisymmärrykseen. Uusi palkka on "
-                    : "Sopimuksessa päästiin heti yhteisymmärrykseen. Uusi palkka on ";
-            game.host.setEventText(agreed + intText(s.wage[who.kind]) + " / kk");
-            game.host.postNotice(n + " sai palkankorotuksen");
+                    ? N_("Sopimuksessa päästiin yhteisymmärrykseen. Uusi palkka on %1 / kk")
+                    : N_("Sopimuksessa päästiin heti yhteisymmärrykseen. Uusi palkka on %1 / kk");
+            game.host.setEventText(fill(agreed, {intText(s.wage[who.kind])}));
+            game.host.postNotice(fill(N_("%1 sai palkankorotuksen"), {n}));
             return true;
         }
 
@@ -71,18 +72,19 @@ bool negotiate(Game& game, const Negotiator& who, std::int64_t demand) {
             const std::int64_t claim =
                 static_cast<std::int64_t>(Int(2.0 * s.wage[who.kind] * game.rnd())) + 1000;
             s.workerCount[who.kind] -= 1;
-            game.host.message("Sopimus ei miellyttänyt. " + std::string(who.quitPrefix) +
-                              " otti lopputilin ja jätti " + intText(claim) + " laskun sinulle!");
+            game.host.message(
+                fill(N_("Sopimus ei miellyttänyt. %1 otti lopputilin ja jätti %2 laskun sinulle!"),
+                     {who.quitPrefix, intText(claim)}));
             s.cash -= claim;
-            game.host.setEventText(std::string(who.quitPrefix) + " otti lopputilin ja " +
-                                   intText(claim) + " korvausvaatimuksen");
-            game.host.postNotice(n + " otti lopputilin");
+            game.host.setEventText(fill(N_("%1 otti lopputilin ja %2 korvausvaatimuksen"),
+                                        {who.quitPrefix, intText(claim)}));
+            game.host.postNotice(fill(N_("%1 otti lopputilin"), {n}));
             return false;
         }
 
-        game.host.message(n + " miettii uutta palkkavaatimusta.");
+        game.host.message(fill(N_("%1 miettii uutta palkkavaatimusta."), {n}));
         demand /= 2;
-        game.host.setEventText("Neuvottelussa ei päästy vielä yhteisymmärrykseen");
+        game.host.setEventText(N_("Neuvottelussa ei päästy vielä yhteisymmärrykseen"));
     }
 }
 

@@ -3,6 +3,8 @@
 
 #include <utility>
 
+#include "state/translation.h"
+
 namespace kontio {
 
 Fault::Fault(int number) : Fault(number, faultDescription(number)) {}
@@ -13,29 +15,29 @@ Fault::Fault(int number, std::string description)
 std::string faultDescription(int number) {
     switch (number) {
         case faults::InvalidArgument:
-            return "Virheellinen arvo";
+            return N_("Virheellinen arvo");
         case faults::Overflow:
-            return "Ylivuoto";
+            return N_("Ylivuoto");
         case faults::DivisionByZero:
-            return "Jako nollalla";
+            return N_("Jako nollalla");
         case faults::TypeMismatch:
-            return "Tyyppivirhe";
+            return N_("Tyyppivirhe");
         case faults::BadFileMode:
-            return "Virheellinen tiedosto";
+            return N_("Virheellinen tiedosto");
         case faults::FileNotFound:
-            return "Tiedostoa ei löydy";
+            return N_("Tiedostoa ei löydy");
         case faults::PastEndOfFile:
-            return "Tiedoston loppu ohitettu";
+            return N_("Tiedoston loppu ohitettu");
         case faults::FileAccess:
-            return "Tiedostoon ei voi kirjoittaa";
+            return N_("Tiedostoon ei voi kirjoittaa");
         case faults::PathNotFound:
-            return "Polkua ei löydy";
+            return N_("Polkua ei löydy");
         case faults::InvalidPropertyValue:
-            return "Virheellinen ominaisuuden arvo";
+            return N_("Virheellinen ominaisuuden arvo");
         case faults::InvalidPicture:
-            return "Virheellinen kuva";
+            return N_("Virheellinen kuva");
         default:
-            return "Tuntematon vika";
+            return N_("Tuntematon vika");
     }
 }
 

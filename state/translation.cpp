@@ -228,8 +228,8 @@ std::vector<TextEntry> readCatalogue(std::string_view po) {
         start = end + 1;
         bool ok = false;
         // An entry ends at a blank line, or where the next one's comments or msgid begin.
-        const bool next =
-            line.front() == '#' || line.rfind("msgctxt ", 0) == 0 || line.rfind("msgid ", 0) == 0;
+        const bool next = !line.empty() && (line.front() == '#' || line.rfind("msgctxt ", 0) == 0 ||
+                                            line.rfind("msgid ", 0) == 0);
         if (line.empty() || (next && into == &str)) finish();
         if (line.empty()) {
         } else if (line.rfind("#,", 0) == 0) {

@@ -5,43 +5,43 @@
 #include <numeric>
 
 #include "state/screen_model.h"
+#include "state/translation.h"
 
 namespace kontio {
 
 namespace {
 
-// The price list's lines, in their printed order: every good but Leipä.
+// The price list's lines, in their printed order: every good but Leipä. Each
+// is a whole line, nine spaces, the label padded to ten characters, ": " and
+// the value, so that a catalogue can line up the values in its own words.
 struct PriceListLine {
     Product product;
-    std::string_view label;
+    const char* pattern;
 };
 
 constexpr std::array<PriceListLine, 16> kPriceList{{
-    {Product::Maito, "Maito"},
-    {Product::Liha, "Liha"},
-    {Product::Villa, "Villa"},
-    {Product::Muna, "Kanamuna"},
-    {Product::Turkki, "Turkikset"},
-    {Product::Rehu, "Rehu"},
-    {Product::Puu, "Raakapuu"},
-    {Product::Lauta, "Lauta"},
-    {Product::Vihannes, "Vihannes"},
-    {Product::Juusto, "Juusto"},
-    {Product::Jauho, "Jauho"},
-    {Product::Vilja, "Vilja"},
-    {Product::Lanta, "Lanta"},
-    {Product::Vaate, "Vaate"},
-    {Product::Makkara, "Makkara"},
-    {Product::Leivos, "Leivos"},
+    {Product::Maito, N_("         Maito     : %1")},
+    {Product::Liha, N_("         Liha      : %1")},
+    {Product::Villa, N_("         Villa     : %1")},
+    {Product::Muna, N_("         Kanamuna  : %1")},
+    {Product::Turkki, N_("         Turkikset : %1")},
+    {Product::Rehu, N_("         Rehu      : %1")},
+    {Product::Puu, N_("         Raakapuu  : %1")},
+    {Product::Lauta, N_("         Lauta     : %1")},
+    {Product::Vihannes, N_("         Vihannes  : %1")},
+    {Product::Juusto, N_("         Juusto    : %1")},
+    {Product::Jauho, N_("         Jauho     : %1")},
+    {Product::Vilja, N_("         Vilja     : %1")},
+    {Product::Lanta, N_("         Lanta     : %1")},
+    {Product::Vaate, N_("         Vaate     : %1")},
+    {Product::Makkara, N_("         Makkara   : %1")},
+    {Product::Leivos, N_("         Leivos    : %1")},
 }};
 
-// Nine spaces, the label padded to ten characters, ": " and the value.
-std::string priceLine(std::string_view label, std::int64_t value) {
-    std::string line(9, ' ');
-    line += label;
-    const std::size_t width = characterCount(label);
-    if (width < 10) line.append(10 - width, ' ');
-    return line + ": " + intText(value);
+constexpr const char* kAverageLine = N_("         Keskiarvo : %1");
+
+std::string priceLine(const char* pattern, std::int64_t value) {
+    return fill(pattern, {intText(value)});
 }
 
 }  // namespace
@@ -95,7 +95,8 @@ std::int32_t feedUnitPrice(const GameState& s) {
 }
 
 std::string priceListCaption(const GameState& s) {
-    return " Pörssikurssit :" + intText(s.day) + "." + intText(s.month) + "." + intText(s.year);
+    return fill(N_(" Pörssikurssit :%1.%2.%3"),
+                {intText(s.day), intText(s.month), intText(s.year)});
 }
 
 std::vector<std::string> priceListLines(const GameState& s) {
@@ -106,9 +107,9 @@ std::vector<std::string> priceListLines(const GameState& s) {
 
     std::vector<std::string> lines;
     for (const PriceListLine& l : kPriceList)
-        lines.push_back(priceLine(l.label, s.priceDrift[l.product]));
+        lines.push_back(priceLine(l.pattern, s.priceDrift[l.product]));
     lines.emplace_back(9, ' ');
-    lines.push_back(priceLine("Keskiarvo", average));
+    lines.push_back(priceLine(kAverageLine, average));
     return lines;
 }
 

@@ -2,7 +2,9 @@
 // language, the game and its files do not.
 #include <fstream>
 #include <iterator>
+#include <set>
 
+#include "career/top_ten.h"
 #include "state/translation.h"
 #include "tests/headless/player_support.h"
 
@@ -32,7 +34,7 @@ std::string textOf(Player& p, const std::string& screen, const std::string& name
 }
 
 // What one run shows, the state it leaves and the files it writes.
-struct Run {
+struct Played {
     std::vector<std::string> reportCaptions;
     std::string bankButton;
     Json state;
@@ -40,9 +42,9 @@ struct Run {
 };
 
 // Half a year of a farm with a loan, then saved as "peli".
-Run playAndSave(const fs::path& root, std::string_view language) {
+Played playAndSave(const fs::path& root, std::string_view language) {
     setLanguage(language);
-    Run run;
+    Played run;
     Player player(root, 11);
     player.run(newGame("Äijälä", "Miljoona"));
     act(player, "click", "Kontio", "Command6");
@@ -69,8 +71,8 @@ Run playAndSave(const fs::path& root, std::string_view language) {
 
 TEST(HeadlessLanguage, EnglishChangesTheTextsAndNeitherTheGameNorItsFiles) {
     TempInstallation finnishRoot(true), englishRoot(true);
-    const Run finnish = playAndSave(finnishRoot.root(), "fi");
-    const Run english = playAndSave(englishRoot.root(), "en");
+    const Played finnish = playAndSave(finnishRoot.root(), "fi");
+    const Played english = playAndSave(englishRoot.root(), "en");
 
     EXPECT_EQ(finnish.bankButton, "Ota lainaa");
     EXPECT_EQ(english.bankButton, "Take a loan");
@@ -92,7 +94,7 @@ TEST(HeadlessLanguage, EnglishChangesTheTextsAndNeitherTheGameNorItsFiles) {
 
 TEST(HeadlessLanguage, AGameSavedInEnglishContinuesInFinnishAndTheOtherWayRound) {
     TempInstallation root(true);
-    const Run english = playAndSave(root.root(), "en");
+    const Played english = playAndSave(root.root(), "en");
     for (std::string_view language : {"fi", "en"}) {
         setLanguage(language);
         Player next(root.root(), 5);
@@ -108,6 +110,62 @@ TEST(HeadlessLanguage, AGameSavedInEnglishContinuesInFinnishAndTheOtherWayRound)
         EXPECT_EQ(bytesOf(root.root() / "Data" / "peli.sav"), english.savedGame) << language;
         EXPECT_EQ(bytesOf(root.root() / "Data" / "Savetus.dat"), english.lastGame) << language;
     }
+    setLanguage("fi");
+}
+
+// Every window's texts, whether it shows or not.
+void lookAtEveryWindow(Player& p) {
+    for (const Json& w : p.run(R"({"do":"look"})")["windows"])
+        p.run(Json{{"do", "look"}, {"screen", w["screen"]}}.dump());
+}
+
+// A whole career in English, from the start screen to the ending program: no
+// text the player meets on the way lacks an English entry. Names the player
+// types are the player's own and stay as they are.
+TEST(HeadlessLanguage, ATenYearCareerInEnglishMeetsNoTextWithoutAnEnglishEntry) {
+    setLanguage("en");
+    TempInstallation install(true);
+    Player player(install.root());
+    lookAtEveryWindow(player);
+    act(player, "type", "Alku", "Nimesi", {{"text", "Testi"}});
+    act(player, "select", "Alku", "lista", {{"item", translate("10 vuoden omaisuuden keruu")}});
+    ASSERT_FALSE(act(player, "click", "Alku", "Command1").contains("error"));
+    player.run(R"({"do":"wait"})");
+    ASSERT_EQ(player.state()["state"]["gameMode"], "10 vuotta");
+
+    const std::string tenYearsText = translate("10 vuotta on kulunut");
+    bool tenYears = false;
+    for (int press = 0; press < 4000 && !tenYears; ++press) {
+        const Json day = act(player, "click", "Kontio", "Command4");
+        ASSERT_FALSE(day.contains("error")) << day;
+        if (!entriesWith(day["shown"], "report").empty()) {
+            if (player.state()["state"]["month"] == 12) lookAtEveryWindow(player);
+            act(player, "click", "Raportti", "Command1");
+        }
+        for (const Json& e : entriesWith(day["shown"], "message"))
+            if (e["message"] == tenYearsText) tenYears = true;
+    }
+    ASSERT_TRUE(tenYears);
+
+    act(player, "click", "Kontio", "Command7");
+    lookAtEveryWindow(player);
+    act(player, "click", "Tilanne", "Command4");
+    lookAtEveryWindow(player);
+    act(player, "click", "Tilanne", "Command7");
+    lookAtEveryWindow(player);
+    EXPECT_EQ(act(player, "click", "Topten", "Command1")["ended"], true);
+
+    // The names are the players' own: the one typed and those in the table.
+    std::set<std::string> missed = untranslatedTexts();
+    missed.erase("Testi");
+    const auto table = readTopTen(Installation(install.root()), *topTenOf("10 vuotta"));
+    ASSERT_TRUE(table.has_value());
+    for (const std::string& name : table->names) missed.erase(name);
+    EXPECT_TRUE(missed.empty()) << [&] {
+        std::string all;
+        for (const std::string& m : missed) all += "\n  " + m;
+        return "texts without an English entry:" + all;
+    }();
     setLanguage("fi");
 }
 
