@@ -3,6 +3,8 @@
 
 #include <memory>
 
+class QWindow;
+
 #include "app/game_screens.h"
 #include "app/qt_host.h"
 #include "state/game.h"
@@ -33,10 +35,17 @@ class App {
     // painted, while the player reads it, or as soon as anything needs them.
     void start();
 
+    // The window in front that should have the keyboard: an open question or
+    // message, the report, the event window, the top-ten table, an open screen,
+    // the main window, the start screen; null when none shows.
+    QWidget* keyboardWindow();
+    // The window system named a window as the keyboard's: one that has already
+    // gone hands the keyboard on to the window in front of the game.
+    void focusWindowChanged(QWindow* window);
+
   private:
     void makeWindows();
-    // Gives the keyboard to the screen in front, or to the main window and its
-    // "Seuraava päivä".
+    // Gives the keyboard to the window in front of the game.
     void returnKeyboard();
 
     Installation install_;
@@ -49,6 +58,7 @@ class App {
     Windows windows_;
     std::vector<ModelScreen*> modelScreens_;
     std::vector<std::unique_ptr<QWidget>> owned_;
+    QWidget* topten_ = nullptr;
     bool placedCashSign_ = false;
     bool windowsMade_ = false;
 };

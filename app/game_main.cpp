@@ -8,8 +8,14 @@
 
 #include "app/app.h"
 #include "app/game_application.h"
+#include "state/game_lock.h"
+#include "ui/ui_support.h"
 
 namespace kontio {
+
+const char* const kAlreadyRunning =
+    "Kontio on jo käynnissä ja pelaa samoja tallennettuja tilanteita. Jatka peliä sen "
+    "ikkunassa: kaksi peliä yhtä aikaa tallentaisivat toistensa tilanteiden päälle.";
 
 int runGame(int& argc, char** argv, const Installation& install, const ProgramNames& names,
             RandomSource* random, const std::function<void(App&)>& started) {
@@ -24,6 +30,13 @@ int runGame(int& argc, char** argv, const Installation& install, const ProgramNa
     if (qtFinnish.load(QLocale(QLocale::Finnish), QStringLiteral("qtbase"), QStringLiteral("_"),
                        QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         QApplication::installTranslator(&qtFinnish);
+
+    // A second game on the same folder would write over the first one's games.
+    GameLock lock;
+    if (lock.take(install.dataDir()) == GameLock::Result::HeldElsewhere) {
+        ui::showMessage(nullptr, QString::fromUtf8(kAlreadyRunning));
+        return 1;
+    }
 
     App game(install, random);
     app.setGame(&game.game());

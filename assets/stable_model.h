@@ -21,7 +21,7 @@ class StableModel final : public ScreenModel {
     void refreshLabels() override;
 
     Control& Label1 = label("Label1", "Ratsastustunnit :");
-    Control& Ratsastus = list("Ratsastus");
+    Control& Ratsastus = list("Ratsastus").titled("Ratsastustuntien luettelo");
     Control& Label2 = label("Label2", "Tämän kuun tuotto :");
     Control& tunnitz = label("tunnitz", "0");
     // The button opens the price list and closes it again, with Escape too.
@@ -34,7 +34,10 @@ class StableModel final : public ScreenModel {
     Control& kuva2 = picture("kuva2").in("Hinnasto");
     Control& Label4 = label("Label4", "Ratsastus tunti maksaa :").in("Hinnasto");
     Control& summa = label("summa", "60").in("Hinnasto");
-    Control& rulla = scrollBar("rulla", 0, 4, 2).in("Hinnasto").changed([this] { priceChanged(); });
+    Control& rulla = scrollBar("rulla", 0, 4, 2)
+                         .in("Hinnasto")
+                         .changed([this] { priceChanged(); })
+                         .titled("Tuntihinta");
     // The trotting races are not part of the game: the button stays disabled.
     Control& Command2 = button("Command2", "Osallistu raveihin").disabled();
     Control& Command1 = button("Command1", "Sulje", [this] { close(); }).answersEscape();

@@ -27,7 +27,7 @@ class WorkforceModel final : public ScreenModel {
     Control& Label3 = label("Label3", "Työvoima");
     Control& ots = picture("ots");
     Control& Picture1 = picture("Picture1");
-    Control& Lista = list("Lista").changed([this] { choose(); });
+    Control& Lista = list("Lista").changed([this] { choose(); }).titled("Työvoiman valinta");
     Control& Command2 = button("Command2", "Työvoima", [this] { showKinds(); });
     Control& Command4 = button("Command4", "Koneistus", [this] { showMachines(); });
     Control& Command1 = button("Command1", "Sulje", [this] { close(); }).answersEscape();
@@ -39,11 +39,16 @@ class WorkforceModel final : public ScreenModel {
     Control& Moti = label("Moti", "Normaali");
     Control& Label7 = label("Label7", "Palkat yhteensä :                              / Kuukausi");
     Control& yhtpalk = label("yhtpalk", "0");
-    Control& akkuna = picture("akkuna");
+    Control& akkuna = picture("akkuna").hiddenByEscape([this] {
+        // Hidden as opening the window hides it; the list's choice goes too, so
+        // the same kind can be chosen again.
+        akkuna.visible = false;
+        Lista.selected = -1;
+    });
     Control& otsikko = picture("otsikko").in("akkuna");
     Control& tyo = label("työ", "Työntekijä").in("akkuna");
     Control& Kuva = picture("Kuva").in("akkuna");
-    Control& info = textBox("info", "").in("akkuna");
+    Control& info = textBox("info", "").in("akkuna").titled("Kuvaus");
     Control& Label1 = label("Label1", "Työntekijöitä").in("akkuna");
     Control& tyomies = label("työmies", "0").in("akkuna");
     Control& Label2 = label("Label2", "Peruspalkka/kk").in("akkuna");
@@ -51,14 +56,18 @@ class WorkforceModel final : public ScreenModel {
     Control& Label4 = label("Label4", "Maksettava palkka kyseisille työntekijöille").in("akkuna");
     Control& palk = label("palk", "0").in("akkuna");
     Control& Label6 = label("Label6", "/   Kuukausi").in("akkuna");
-    Control& mittari =
-        scrollBar("mittari", -kWageBarReach, kWageBarReach, 0).in("akkuna").changed([this] {
-            wageBarMoved();
-        });
+    Control& mittari = scrollBar("mittari", -kWageBarReach, kWageBarReach, 0)
+                           .in("akkuna")
+                           .changed([this] { wageBarMoved(); })
+                           .titled("Palkka");
     Control& Label5 = label("Label5", "Tehdäänkö ylitöitä?").in("akkuna");
     Control& YliTyo = label("YliTyö", "Ei").in("akkuna");
-    Control& Command7 = button("Command7", "Kyllä", [this] { overtimeChosen(true); }).in("akkuna");
-    Control& Command6 = button("Command6", "Ei", [this] { overtimeChosen(false); }).in("akkuna");
+    Control& Command7 = button("Command7", "Kyllä", [this] { overtimeChosen(true); })
+                            .in("akkuna")
+                            .titled("Ylitöitä tehdään");
+    Control& Command6 = button("Command6", "Ei", [this] { overtimeChosen(false); })
+                            .in("akkuna")
+                            .titled("Ylitöitä ei tehdä");
     Control& Command3 = button("Command3", "Ota töihin", [this] { hire(); }).in("akkuna");
     Control& Command5 = button("Command5", "Erota", [this] { dismiss(); }).in("akkuna");
 

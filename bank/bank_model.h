@@ -26,7 +26,9 @@ class BankModel final : public ScreenModel {
     Control& Command4 = button("Command4", "Talleta rahaa", [this] { openDeposit(); });
     Control& Command5 = button("Command5", "Nosta talletukset", [this] { withdrawDeposits(); });
     Control& Command6 = button("Command6", "Pörssikurssit", [this] { showPrices(); });
-    Control& Command1 = button("Command1", "Sulje", [this] { closeScreen(); }).answersEscape();
+    Control& Command1 = button("Command1", "Sulje", [this] { closeScreen(); })
+                            .answersEscape()
+                            .titled("Sulje pankki");
     Control& Label1 = label("Label1", "Lainaa :\nTilillä :");
     Control& lainaz = label("lainaz", "0");
     Control& tiliz = label("tiliz", "0");
@@ -35,12 +37,15 @@ class BankModel final : public ScreenModel {
     Control& Lappu = picture("Lappu").hidden();
     Control& ots = picture("ots").in("Lappu");
     Control& otsikko = label("otsikko", "Lainaa vai talletus?").in("Lappu");
-    Control& info = textBox("info", "Text2").in("Lappu");
+    Control& info = textBox("info", "Text2").in("Lappu").titled("Ohje");
     Control& Label2 = label("Label2", "Valitse haluamasi summa:").in("Lappu");
-    Control& Summa = textBox("Summa", "1000").in("Lappu").limit(7).enterPresses("Command8");
+    Control& Summa =
+        textBox("Summa", "1000").in("Lappu").limit(7).enterPresses("Command8").titled("Rahasumma");
     Control& Command8 = button("Command8", "Valmis", [this] { confirmAmount(); }).in("Lappu");
-    Control& Command7 =
-        button("Command7", "Sulje", [this] { closePanel(); }).in("Lappu").answersEscape();
+    Control& Command7 = button("Command7", "Sulje", [this] { closePanel(); })
+                            .in("Lappu")
+                            .answersEscape()
+                            .titled("Sulje summan valinta");
 
   protected:
     void load() override;

@@ -13,13 +13,15 @@ class SituationCareerModel : public ScreenModel {
     explicit SituationCareerModel(Game& game);
 
     // The lines printed on the window itself (the summary), from the top.
-    Control& Lines = list("Lines");
+    Control& Lines = list("Lines").titled("Tilannekatsaus");
     Control& Command4 = button("Command4", "Jää eläkkeelle", [this] { LoppuJuttu(); });
     // The story panel, and the lines printed on it.
     Control& Tarina = picture("Tarina").hidden();
-    Control& TarinaLines = list("TarinaLines").in("Tarina");
-    Control& Command7 =
-        button("Command7", "Sulje", [this] { closeStory(); }).in("Tarina").answersEscape();
+    Control& TarinaLines = list("TarinaLines").in("Tarina").titled("Elämäntarina");
+    Control& Command7 = button("Command7", "Sulje", [this] { closeStory(); })
+                            .in("Tarina")
+                            .answersEscape()
+                            .titled("Sulje elämäntarina");
 
     // The main window's "Tilanne": shows the screen, then prints the summary
     // and works out the score.

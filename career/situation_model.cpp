@@ -1,8 +1,8 @@
 // The situation screen's saved games: opening and saving on its panel.
 #include "career/situation_model.h"
 
-#include "state/window_pictures.h"
 #include "state/saved_game.h"
+#include "state/window_pictures.h"
 
 namespace kontio {
 
@@ -47,9 +47,10 @@ void SituationModel::save() {
     }
     const std::string file = name + std::string(kSavedGameExtension);
     if (gameFileExists(game.install, file) &&
+        // "Ei" is preselected: a stray Enter keeps the old game.
         !game.host.askYesNo("Tallenna tilanne",
                             "Olet tallentamassa vanhan tilanteen päälle. Jatketaanko?",
-                            Icon::Question))
+                            Icon::Question, Preselected::No))
         return;
     setText(Kohde, file);
     if (saveGame(game, file) == SaveResult::Written)

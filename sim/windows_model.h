@@ -73,13 +73,13 @@ class MainWindowModel final : public ScreenModel {
     Control& liikevaihtoz =
         tipped(label("liikevaihtoz", "0"), "Kuukauden tämänhetkinen liikevaihto");
     // The gauges: the bar's value is the fill in percent (above 100 shows full).
-    Control& mit1 = gauge("mit1", "Siilon koko", "");
+    Control& mit1 = gauge("mit1", "Siilon koko", "").titled("Siilo");
     Control& mittari1 = gauge("mittari1", "Rehun määrä suhteessa siilon kokoon", "mit1");
-    Control& mit2 = gauge("mit2", "Varaston koko", "");
+    Control& mit2 = gauge("mit2", "Varaston koko", "").titled("Varasto");
     Control& Mittari2 = gauge("Mittari2", "Tuotteiden määrä suhteessa varaston kokoon", "mit2");
-    Control& mit3 = gauge("mit3", "Navetan koko", "");
+    Control& mit3 = gauge("mit3", "Navetan koko", "").titled("Navetta");
     Control& Mittari3 = gauge("Mittari3", "Eläinten määrä suhteessa navetan kokoon", "mit3");
-    Control& Lista = list("Lista").hidden().withTip("Ilmoitus lista");
+    Control& Lista = list("Lista").hidden().withTip("Ilmoitus lista").titled("Ilmoitukset");
 
   protected:
     // Loading the main window: the buttons' picture, the cash sign's.
@@ -116,7 +116,7 @@ class ReportModel final : public ScreenModel {
     // month end it gives the main window back and starts the new month's turnover.
     void closeReport();
 
-    Control& Lines = list("Lines");
+    Control& Lines = list("Lines").titled("Raportin rivit");
     Control& Command1 =
         button("Command1", "Sulje raportti", [this] { closeReport(); }).answersEscape();
 };

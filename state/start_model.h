@@ -29,9 +29,10 @@ class StartModel final : public ScreenModel, private LoaderView {
                           .in("ikkuna")
                           .limit(kNameMaxLength)
                           .enterPresses("Command1")
-                          .accepting([](std::string_view name) { return isPlayerName(name); });
+                          .accepting([](std::string_view name) { return isPlayerName(name); })
+                          .titled("Pelaajan nimi");
     Control& Label2 = label("Label2", "Valitse tehtävä").in("ikkuna");
-    Control& lista = list("lista").in("ikkuna");
+    Control& lista = list("lista").in("ikkuna").titled("Pelityyppi");
     Control& Viime = label("Viime", "").in("ikkuna");
     Control& Command2 =
         button("Command2", "Jatka tilannetta", [this] { continueGame(); }).in("ikkuna");

@@ -142,12 +142,16 @@ MainWindow::MainWindow(MainWindowModel& model, const ScreenModels& all, PictureC
     middle->addLayout(gauges);
 
     // The buttons share the row evenly: a caption that grows under the mouse
-    // moves no other button.
+    // moves no other button. They are tall enough for a caption of two lines,
+    // as "Seuraava päivä" takes on a narrow screen, with room around it.
+    const int rowHeight =
+        ui::twoLineButtonHeight(ui::gameFont(QStringLiteral("Times New Roman"), 12, true), 500);
     auto* row = new QHBoxLayout;
     for (const char* name : {"Command1", "Command2", "Command3", "Command5", "Command6", "Command8",
                              "Hepotalli", "Command7", "Stat", "Command4"}) {
         PictureButton* b = button(name);
         b->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
+        b->setFixedHeight(rowHeight);
         row->addWidget(b, 1);
     }
 

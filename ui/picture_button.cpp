@@ -33,7 +33,8 @@ void PictureButton::setCaptionSize(double points) {
 }
 
 QRect PictureButton::captionRect() const {
-    return rect().adjusted(4, 2, -4, -2);
+    // Clear of the focus mark, which is drawn over the button's edge.
+    return rect().adjusted(8, 6, -8, -6);
 }
 
 QFont PictureButton::fittedFont() const {

@@ -3,6 +3,7 @@
 #include "state/fault_handler.h"
 #include "tests/screens/screen_support.h"
 
+#include <QWindow>
 #include <new>
 #include <stdexcept>
 
@@ -57,6 +58,17 @@ class ScreenTest : public WindowsTest {
         QVERIFY(app.windows().start->drawTimerRunning());
         QTest::qWait(50);
         QVERIFY(random_->draws > 0);
+    }
+
+    // The name box has the keyboard with its text chosen: typing replaces it.
+    void aNameTypedOnTheStartScreenReplacesTheOneShown() {
+        App& app = startApp();
+        auto* name = child<QLineEdit>(app.windows().start, "Nimesi");
+        QVERIFY(QTest::qWaitForWindowActive(app.windows().start));
+        QCOMPARE(QApplication::focusWidget(), name);
+        QCOMPARE(name->selectedText(), QStringLiteral("Piippolan Vaari"));
+        QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("Matti"));
+        QCOMPARE(name->text(), QStringLiteral("Matti"));
     }
 
     void nameBoxRefusesWhatTheFilesCannotStore() {
@@ -179,8 +191,22 @@ class ScreenTest : public WindowsTest {
         app_->game().host.refreshCashSign();
         QVERIFY(sign->isVisible());
         QCOMPARE(sign->cashText(), QStringLiteral("2510.5"));
-        // The sign's frame, title bar and all, ends at the main window's right edge.
-        QCOMPARE(sign->frameGeometry().topRight(), main->geometry().topRight());
+        // The sign stands at the top right of the screen, in no frame of the
+        // window manager's and with no control box, a window of the main window's.
+        QCOMPARE(sign->frameGeometry().topRight(),
+                 QGuiApplication::primaryScreen()->availableGeometry().topRight());
+        QVERIFY(sign->windowFlags() & Qt::FramelessWindowHint);
+        QCOMPARE(sign->windowType(), Qt::Tool);
+        QVERIFY(
+            !(sign->windowFlags() & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint |
+                                     Qt::WindowCloseButtonHint | Qt::WindowSystemMenuHint)));
+        QCOMPARE(sign->windowHandle()->transientParent(), main->windowHandle());
+        // No control of the main window lies under it.
+        for (QWidget* w : main->findChildren<QWidget*>()) {
+            if (!w->isVisible() || w->objectName().isEmpty()) continue;
+            const QRect at(w->mapToGlobal(QPoint(0, 0)), w->size());
+            QVERIFY2(!at.intersects(sign->frameGeometry()), qPrintable(w->objectName()));
+        }
         app_->game().state.cash = -40;
         app_->game().host.refreshCashSign();
         QCOMPARE(sign->cashText(), QStringLiteral("-40"));
