@@ -217,6 +217,14 @@ class Tour {
                        .arg(window->frameGeometry().y())
                        .arg(window->frameGeometry().width())
                        .arg(window->frameGeometry().height()));
+        // A window manager gives a window the least room its layout needs, also
+        // where that is more than the screen: the layout must fit the screen.
+        const QSize least = window->minimumSizeHint();
+        if (window->layout() && (least.width() > screen.width() || least.height() > screen.height()))
+            report(stopName, window,
+                   QStringLiteral("needs %1×%2, more than the screen")
+                       .arg(least.width())
+                       .arg(least.height()));
         const bool sign = qobject_cast<CashSignWindow*>(window) != nullptr;
         const QRect signPlace = cashSignPlace();
         for (QWidget* w : window->findChildren<QWidget*>()) {
