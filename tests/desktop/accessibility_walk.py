@@ -189,7 +189,8 @@ def main(argv):
         print("%s: the program %d is not on the accessibility bus" % (stop, pid))
         return 2
     problems = []
-    windows = [w for w in children(app) if showing(w)]
+    # A tip under the mouse is a window of its own, but no window of the game's.
+    windows = [w for w in children(app) if showing(w) and w.getRole() != pyatspi.ROLE_TOOL_TIP]
     if not windows:
         problems.append("%s: no window is shown to a screen reader" % stop)
     for w in windows:
