@@ -171,6 +171,23 @@ MainWindow::MainWindow(MainWindowModel& model, const ScreenModels& all, PictureC
     bind();
 }
 
+void MainWindow::resizeEvent(QResizeEvent* event) {
+    ModelScreen::resizeEvent(event);
+    equaliseCaptions();
+}
+
+void MainWindow::equaliseCaptions() {
+    double least = 0;
+    for (PictureButton* b : buttons_) {
+        if (!b->isVisible() || b->objectName() == QLatin1String("Lopetus")) continue;
+        b->setCaptionCeiling(0);
+        const double size = b->fittedFont().pointSizeF();
+        if (least == 0 || size < least) least = size;
+    }
+    for (PictureButton* b : buttons_)
+        if (b->objectName() != QLatin1String("Lopetus")) b->setCaptionCeiling(least);
+}
+
 void MainWindow::sync() {
     const bool wasShown = isVisible();
     // The display timer's first run comes with the window's first showing.
@@ -179,6 +196,12 @@ void MainWindow::sync() {
     if (isVisible() && !wasShown) {
         if (!Timer1->isActive()) Timer1->start();
         focusNextDay();
+    }
+    // The stable's button comes and goes with the stable.
+    if (buttons_[8]->isVisible() != stableShown_) {
+        stableShown_ = buttons_[8]->isVisible();
+        layout()->activate();
+        equaliseCaptions();
     }
     // The day's last notice stays in view.
     if (Lista_->currentRow() >= 0) Lista_->scrollToItem(Lista_->currentItem());

@@ -41,6 +41,7 @@ QFont PictureButton::fittedFont() const {
     // A caption grown under the mouse, or a long one on a narrow screen, is
     // drawn smaller rather than cut off by the button's edge.
     QFont f = font();
+    if (ceiling_ > 0 && captionSize_ <= 12 && f.pointSizeF() > ceiling_) f.setPointSizeF(ceiling_);
     const QRect room = captionRect();
     while (f.pointSizeF() > 6) {
         const QRect need =
@@ -49,6 +50,12 @@ QFont PictureButton::fittedFont() const {
         f.setPointSizeF(f.pointSizeF() - 0.5);
     }
     return f;
+}
+
+void PictureButton::setCaptionCeiling(double pointSize) {
+    if (pointSize == ceiling_) return;
+    ceiling_ = pointSize;
+    update();
 }
 
 void PictureButton::mouseMoveEvent(QMouseEvent* event) {
