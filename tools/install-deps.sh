@@ -10,4 +10,5 @@ $SUDO apt-get install -y --no-install-recommends \
     qt6-base-dev qt6-translations-l10n libgl-dev \
     libgtest-dev libbenchmark-dev nlohmann-json3-dev \
     fonts-noto-color-emoji fonts-dejavu-core fonts-liberation2 \
-    xvfb xauth xdotool imagemagick
+    xvfb xauth xdotool imagemagick \
+    python3 tidy
