@@ -13,6 +13,7 @@
 namespace kontio {
 
 class StartScreen;
+class GuideKey;
 
 class App {
   public:
@@ -40,6 +41,8 @@ class App {
     void returnKeyboard();
 
     Installation install_;
+    // F1 opens the player's guide from every window.
+    std::unique_ptr<GuideKey> guideKey_;
     std::unique_ptr<RandomSource> ownRandom_;
     QtHost host_;
     Game game_;
