@@ -23,6 +23,7 @@
 #include "trade/products_screen.h"
 #include "ui/cash_sign.h"
 #include "ui/event_window.h"
+#include "ui/guide.h"
 #include "ui/report_window.h"
 #include "ui/start_screen.h"
 #include "ui/ui_support.h"
@@ -75,6 +76,7 @@ class FirstPaint final : public QObject {
 
 App::App(const Installation& install, RandomSource* random)
     : install_(install),
+      guideKey_(std::make_unique<GuideKey>(install_)),
       host_(install_, game_.state),
       game_(chooseRandom(random, ownRandom_), host_, install_),
       screens_(game_),

@@ -15,6 +15,7 @@ class QWindow;
 namespace kontio {
 
 class StartScreen;
+class GuideKey;
 
 class App {
   public:
@@ -49,6 +50,8 @@ class App {
     void returnKeyboard();
 
     Installation install_;
+    // F1 opens the player's guide from every window.
+    std::unique_ptr<GuideKey> guideKey_;
     std::unique_ptr<RandomSource> ownRandom_;
     QtHost host_;
     Game game_;
