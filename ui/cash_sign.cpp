@@ -1,10 +1,15 @@
 // The cash sign window.
 #include "ui/cash_sign.h"
 
+#include <xcb/xcb.h>
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPainter>
 #include <QWindow>
+#include <cstdint>
+#include <cstdlib>
+#include <cstring>
 
 #include "ui/screen.h"
 #include "ui/ui_support.h"
@@ -50,6 +55,24 @@ void CashSignWindow::stayWith(QWidget* mainWindow) {
     winId();
     if (windowHandle() && mainWindow->windowHandle())
         windowHandle()->setTransientParent(mainWindow->windowHandle());
+    // On X the window manager reads this before the sign first shows; Qt keeps
+    // these states beside its own when it maps the window.
+    if (auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>()) {
+        xcb_connection_t* c = x11->connection();
+        const auto atom = [c](const char* name) {
+            const xcb_intern_atom_cookie_t cookie =
+                xcb_intern_atom(c, 0, static_cast<std::uint16_t>(std::strlen(name)), name);
+            xcb_intern_atom_reply_t* reply = xcb_intern_atom_reply(c, cookie, nullptr);
+            const xcb_atom_t a = reply ? reply->atom : static_cast<xcb_atom_t>(XCB_ATOM_NONE);
+            std::free(reply);
+            return a;
+        };
+        const xcb_atom_t states[] = {atom("_NET_WM_STATE_SKIP_TASKBAR"),
+                                     atom("_NET_WM_STATE_SKIP_PAGER")};
+        xcb_change_property(c, XCB_PROP_MODE_REPLACE, static_cast<xcb_window_t>(winId()),
+                            atom("_NET_WM_STATE"), XCB_ATOM_ATOM, 32, 2, states);
+        xcb_flush(c);
+    }
 }
 
 void CashSignWindow::placeAtTopRight(const QRect& screen) {
