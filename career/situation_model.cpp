@@ -1,8 +1,8 @@
 // The situation screen's saved games: opening and saving on its panel.
 #include "career/situation_model.h"
 
-#include "state/window_pictures.h"
 #include "state/saved_game.h"
+#include "state/window_pictures.h"
 
 namespace kontio {
 
@@ -76,10 +76,13 @@ void SituationModel::openSaved() {
                           " Tilannetta ei avattu, ja peli jatkuu ennallaan.");
         return;
     }
-    setText(Kohde, file);
-    for (auto& list : game.held.history) list.clear();
-    game.state.faultCount = 0;
-    openGame(game, stored.lines);
+    // The game is read aside, its lists empty and its fault count 0; the
+    // running game, its lists and the name box change only once the whole
+    // game has been read.
+    std::string shown = file;
+    openGame(game, stored.bytes, OpenedLists::Emptied,
+             [](Game& opened) { opened.state.faultCount = 0; });
+    setText(Kohde, std::move(shown));
     setBasePrices(game.state);
     showSeason(game);
     reportOpeningFaults(game);
