@@ -212,10 +212,23 @@ FileRead readFileBytes(const std::filesystem::path& file, std::size_t maxBytes) 
         out.bytes.resize(static_cast<std::size_t>(st.st_size));
         std::size_t have = 0;
         // The file may have grown since; one byte more than the cap tells.
+        // Whether anything follows the size it had is asked with a byte
+        // beside the buffer, so a file of the size it had is read into one
+        // buffer of its size, never a second one grown for nothing.
         for (;;) {
             if (have == out.bytes.size()) {
                 if (have > maxBytes) break;
+                char more = 0;
+                const ssize_t n = ::read(fd, &more, 1);
+                if (n < 0 && (errno == EINTR || errno == EAGAIN)) continue;
+                if (n < 0) {
+                    out.problem = ReadProblem::Unreadable;
+                    break;
+                }
+                if (n == 0) break;
                 out.bytes.resize(std::min(maxBytes + 1, std::max<std::size_t>(have * 2, 4096)));
+                out.bytes[have++] = more;
+                continue;
             }
             const ssize_t n = ::read(fd, out.bytes.data() + have, out.bytes.size() - have);
             if (n < 0 && (errno == EINTR || errno == EAGAIN)) continue;
