@@ -221,8 +221,10 @@ std::size_t itemCost(const std::string& item) {
     return sizeof(std::string) + (item.size() > kInside ? item.size() + 1 : 0);
 }
 
-// Reads the six history lists' counts and items into the game.
-void readLists(Game& game, StoredReader& in, std::size_t room) {
+// Reads the six history lists' counts and items into the game. The items
+// take `room`; the repeats of a missing item line stand for lines the file
+// does not hold, and take `repeatRoom` of it at most.
+void readLists(Game& game, StoredReader& in, std::size_t room, std::size_t repeatRoom) {
     Holding count, item;
     std::string text;
     for (auto& list : game.held.history) {
@@ -265,18 +267,20 @@ void readLists(Game& game, StoredReader& in, std::size_t room) {
         const std::size_t cost = itemCost(repeated);
         for (; rest > 0 && game.state.faultCount < 8; --rest) {
             handleFault(game, Fault(faults::PastEndOfFile));
-            if (cost > room) {
+            if (cost > std::min(room, repeatRoom)) {
                 handleFault(game, Fault(faults::OutOfMemory));
                 continue;
             }
             room -= cost;
+            repeatRoom -= cost;
             list.push_back(repeated);
         }
         if (rest > 0) {
-            const std::int64_t fits = std::min<std::int64_t>(rest, room / cost);
+            const std::int64_t fits = std::min<std::int64_t>(rest, std::min(room, repeatRoom) / cost);
             list.reserve(list.size() + static_cast<std::size_t>(fits));
             list.insert(list.end(), static_cast<std::size_t>(fits), repeated);
             room -= static_cast<std::size_t>(fits) * cost;
+            repeatRoom -= static_cast<std::size_t>(fits) * cost;
             handleFaults(game, faults::PastEndOfFile, rest);
             handleFaults(game, faults::OutOfMemory, rest - fits);
         }
@@ -532,7 +536,8 @@ void openGame(Game& game, std::string_view stored, OpenedLists lists,
         trap(opened, [&] { held = in.read(); });
         trap(opened, [&] { line.read(opened, held); });
     }
-    readLists(opened, in, std::max(2 * stored.size(), kListRoomAtLeast));
+    readLists(opened, in, std::max(2 * stored.size(), kListRoomAtLeast),
+              std::max(stored.size(), kRepeatRoomAtLeast));
     Holding tail;
     for (const Line& line : tailLines()) {
         trap(opened, [&] { tail = in.read(); });

@@ -106,14 +106,17 @@ enum class OpenedLists { Appended, Emptied };
 // missing line repeats the last value read, the repeats appended at once. A
 // line that does not convert leaves its field as it was before the opening.
 // The lists' items may take, all told, twice the file's size in memory (at
-// least kListRoomAtLeast): an item beyond that is not appended, as the game's
-// memory has run out for it (fault 7).
+// least kListRoomAtLeast), and the repeats of missing lines no more than the
+// file's size (at least kRepeatRoomAtLeast): an item beyond that is not
+// appended, as the game's memory has run out for it (fault 7).
 void openGame(Game& game, std::string_view stored, OpenedLists lists = OpenedLists::Appended,
               const std::function<void(Game&)>& prepare = {});
 
 // The memory the lists' items of an opened game may always take: far more
 // than a career of thousands of years fills.
 inline constexpr std::size_t kListRoomAtLeast = std::size_t{32} << 20;
+// The memory the repeats of missing list lines may always take.
+inline constexpr std::size_t kRepeatRoomAtLeast = std::size_t{1} << 20;
 
 // Deletes the scratch file if it is there; a failure is ignored.
 void removeScratchFile(const Installation& install);

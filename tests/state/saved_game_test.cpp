@@ -352,8 +352,9 @@ TEST_F(SavedGames, ListsLongerThanSixteenBitsRoundTrip) {
 
 // A count past the end of the file repeats the last item read, each repeat a
 // read past the end (fault 62, the first eight asked); the repeats are
-// appended at once, and all the lists' items together stay within their room
-// (beyond it, each append fails as the memory has run out, fault 7).
+// appended at once. They stand for lines the file does not hold, so they take
+// no more memory than the file's size would (at least kRepeatRoomAtLeast);
+// beyond it each append fails as the memory has run out (fault 7).
 TEST_F(SavedGames, ALyingCountRepeatsTheLastItemInOneStep) {
     auto lines = busyLines();
     lines.resize(82);
@@ -362,28 +363,23 @@ TEST_F(SavedGames, ALyingCountRepeatsTheLastItemInOneStep) {
     writeGame("valhe.sav", lines);
     testing::openGameFile(reader, "valhe.sav");
     const auto& lists = reader.held.history;
-    ASSERT_EQ(lists[History::LV].size(), 1000000u);
+    const std::size_t repeats = kRepeatRoomAtLeast / sizeof(std::string);
+    ASSERT_EQ(lists[History::LV].size(), 1 + repeats);
     EXPECT_EQ(lists[History::LV].front(), "yksi");
     EXPECT_EQ(lists[History::LV].back(), "yksi");
     EXPECT_EQ(askedFaults(), std::vector<int>(8, 62));
-    EXPECT_GT(reader.state.faultCount, 999999);
-    // The count line is missing for the next lists too, so they repeat it,
-    // as far as the room goes.
-    std::size_t items = 0;
-    for (const auto& list : lists) items += list.size();
-    EXPECT_GT(lists[History::Netto].size(), 0u);
-    EXPECT_LE(items * sizeof(std::string), kListRoomAtLeast);
+    // Every repeat is a fault, and so is every append beyond the room; the
+    // count line is missing for the next lists too, so they repeat it.
+    EXPECT_GE(reader.state.faultCount, 2 * 999999 - static_cast<int>(repeats));
+    for (std::size_t l = 1; l < kHistoryCount; ++l) EXPECT_TRUE(lists[l].empty()) << l;
 
-    // Thousands of millions: the room ends the repeats, the faults go on.
+    // Thousands of millions: the count of faults stops at its top.
     lines.at(82) = "2000000000";
     writeGame("valhe.sav", lines);
     reader.held = HeldValues{};
     reader.state.faultCount = 0;
     testing::openGameFile(reader, "valhe.sav");
-    items = 0;
-    for (const auto& list : lists) items += list.size();
-    EXPECT_LE(items * sizeof(std::string), kListRoomAtLeast);
-    EXPECT_GT(items, kListRoomAtLeast / sizeof(std::string) - 8);
+    EXPECT_EQ(lists[History::LV].size(), 1 + repeats);
     EXPECT_EQ(reader.state.faultCount, std::numeric_limits<std::int32_t>::max());
 }
 
