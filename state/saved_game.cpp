@@ -276,7 +276,8 @@ void readLists(Game& game, StoredReader& in, std::size_t room, std::size_t repea
             list.push_back(repeated);
         }
         if (rest > 0) {
-            const std::int64_t fits = std::min<std::int64_t>(rest, std::min(room, repeatRoom) / cost);
+            const std::int64_t fits =
+                std::min<std::int64_t>(rest, std::min(room, repeatRoom) / cost);
             list.reserve(list.size() + static_cast<std::size_t>(fits));
             list.insert(list.end(), static_cast<std::size_t>(fits), repeated);
             room -= static_cast<std::size_t>(fits) * cost;
