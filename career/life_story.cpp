@@ -86,8 +86,16 @@ std::string_view closingJudgement(float s) {
     return "Olet todella hyvä maanviljelijä joka osaa sijoituksilla tienata omaisuuden!";
 }
 
+float storyNetWorth(const GameState& s) {
+    F32 net = s.cash;
+    net -= s.loanBalance;
+    net += s.depositBalance;
+    return net;
+}
+
 std::vector<std::string> lifeStory(const GameState& s) {
     const FarmWorth w = farmWorth(s);
+    const float netWorth = storyNetWorth(s);
     const std::string_view mode = s.gameMode;
     std::vector<std::string> lines{
         "",
@@ -100,8 +108,8 @@ std::vector<std::string> lifeStory(const GameState& s) {
         "  aikana " + std::string(goalVerdict(mode, s.score, s.year)),
     };
     if (mode != modes::Miljoona)
-        lines.push_back("  Rahaa sinulle jäi kouraan " + std::string(moneyWord(w.netCash)) + " " +
-                        floatText(w.netCash) + " yhteensä.");
+        lines.push_back("  Rahaa sinulle jäi kouraan " + std::string(moneyWord(netWorth)) + " " +
+                        floatText(netWorth) + " yhteensä.");
     lines.push_back(animalsLine(w.animals));
     lines.push_back(buildingsLine(w.buildings));
     lines.push_back(landLine(w.land));

@@ -77,10 +77,13 @@ void SituationModel::openSaved() {
                           " Tilannetta ei avattu, ja peli jatkuu ennallaan.");
         return;
     }
-    setText(Kohde, file);
-    for (auto& list : game.held.history) list.clear();
-    game.state.faultCount = 0;
-    openGame(game, stored.lines);
+    // The game is read aside, its lists empty and its fault count 0; the
+    // running game, its lists and the name box change only once the whole
+    // game has been read.
+    std::string shown = file;
+    openGame(game, stored.bytes, OpenedLists::Emptied,
+             [](Game& opened) { opened.state.faultCount = 0; });
+    setText(Kohde, std::move(shown));
     setBasePrices(game.state);
     showSeason(game);
     reportOpeningFaults(game);

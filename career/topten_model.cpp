@@ -7,13 +7,18 @@
 namespace kontio {
 namespace {
 
-std::string damagedTableMessage(const TopTenKind& kind, int lost) {
-    const std::string file(kind.file.substr(kind.file.rfind('\\') + 1));
+std::string damagedTableMessage(const StoredTopTen& stored, const std::string& copy) {
+    const int lost = stored.lostEntries;
+    const std::string kept = " Vioittunut lista säilytetään nimellä " + copy + ".";
+    if (stored.misshapen)
+        return "Top 10 -lista oli vioittunut: sen rivejä oli lisätty, kadonnut tai siirtynyt, "
+               "joten nimiä ei voitu yhdistää tuloksiin varmasti. Tilalle aloitettiin uusi "
+               "lista." +
+               kept;
     return "Top 10 -lista oli vioittunut: " + intText(lost) +
            (lost == 1 ? " sija ei ollut luettavissa, ja sen tilalle tuli uusi."
                       : " sijaa ei ollut luettavissa, ja niiden tilalle tuli uusia.") +
-           " Muut sijat säilyivät. Vioittunut lista säilytetään nimellä " + file +
-           std::string(kDamagedTableExtension) + ".";
+           " Muut sijat säilyivät." + kept;
 }
 
 }  // namespace
@@ -75,7 +80,11 @@ void ToptenModel::enterTopTen() {
             game.host.message(kTableUnreadableMessage);
             break;
         case TableCondition::Damaged:
-            game.host.message(damagedTableMessage(*kind_, stored.lostEntries));
+            // Each damage keeps a copy of its own, under the first free name.
+            game.host.message(damagedTableMessage(
+                stored, utf8Of(damagedTableCopy(game.install, *kind_,
+                                                nextDamagedTableCopy(game.install, *kind_))
+                                   .filename())));
             break;
     }
     TopTenTable& table = stored.table;
@@ -102,9 +111,9 @@ void ToptenModel::closeTopTen() {
     const TopTenKind* kind = kind_ ? kind_ : topTenOf(game.state.gameMode);
     // A table the game could not read stays as it is; a damaged one is first
     // kept beside it, and stays too when that copy cannot be made.
-    const bool write =
-        kind && condition_ != TableCondition::Unreadable &&
-        (condition_ != TableCondition::Damaged || keepDamagedTable(game.install, *kind));
+    const bool write = kind && condition_ != TableCondition::Unreadable &&
+                       (condition_ != TableCondition::Damaged ||
+                        keepDamagedTable(game.install, *kind).has_value());
     if (kind && condition_ != TableCondition::Unreadable &&
         (!write || !writeTopTen(game.install, *kind, shownTable())))
         game.host.message(kTableNotWrittenMessage);

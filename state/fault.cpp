@@ -16,6 +16,8 @@ std::string faultDescription(int number) {
             return "Virheellinen arvo";
         case faults::Overflow:
             return "Ylivuoto";
+        case faults::OutOfMemory:
+            return "Muisti loppui";
         case faults::DivisionByZero:
             return "Jako nollalla";
         case faults::TypeMismatch:

@@ -39,6 +39,28 @@ class ScreenTest : public WindowsTest {
         QVERIFY(qAbs(viime.center().x() - jatka.center().x()) <= 2);
     }
 
+    // "Jatka tilannetta" that cannot read its game tells so over the start
+    // screen as it was, and leaves it so: no loading panel under the message.
+    void continueThatCannotReadItsGameLeavesTheStartScreenAsItWas() {
+        App& app = startApp("poissa.sav\r\n");
+        StartScreen* start = app.windows().start;
+        bool panelUnderTheMessage = true, entryUnderTheMessage = false;
+        QTimer::singleShot(0, [&] {
+            panelUnderTheMessage = child<QWidget>(start, "Lataus")->isVisible();
+            entryUnderTheMessage = child<QWidget>(start, "ikkuna")->isVisible();
+        });
+        QString text;
+        answerNextBox(QMessageBox::Ok, &text);
+        QTest::mouseClick(child<QPushButton>(start, "Command2"), Qt::LeftButton);
+        QVERIFY(text.contains(QStringLiteral("poissa.sav")));
+        QVERIFY(!panelUnderTheMessage);
+        QVERIFY(entryUnderTheMessage);
+        QVERIFY(start->isVisible());
+        QVERIFY(!child<QWidget>(start, "Lataus")->isVisible());
+        QCOMPARE(child<QWidget>(start, "palkki")->width(), ui::twips(50));
+        QVERIFY(child<QPushButton>(start, "Command1")->isEnabled());
+    }
+
     void startScreenOffersTheThreeCareers() {
         App& app = startApp();
         StartScreen* start = app.windows().start;
