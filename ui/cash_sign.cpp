@@ -57,7 +57,8 @@ void CashSignWindow::stayWith(QWidget* mainWindow) {
         windowHandle()->setTransientParent(mainWindow->windowHandle());
     // On X the window manager reads this before the sign first shows; Qt keeps
     // these states beside its own when it maps the window.
-    if (auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>()) {
+    auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    if (x11 && QGuiApplication::platformName() == QLatin1String("xcb") && x11->connection()) {
         xcb_connection_t* c = x11->connection();
         const auto atom = [c](const char* name) {
             const xcb_intern_atom_cookie_t cookie =
