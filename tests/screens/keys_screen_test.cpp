@@ -4,6 +4,7 @@
 #include <QAccessible>
 #include <QAccessibleActionInterface>
 #include <QPlainTextEdit>
+#include <functional>
 #include <memory>
 
 #include "tests/screens/screen_support.h"
@@ -22,63 +23,45 @@ QString focusName() {
     return w ? w->objectName() : QString();
 }
 
-// Presses a key in the next message box that opens, and records its text. A
-// key that presses a button does so a moment later, so the box is looked for
-// until it shows.
-void keyInNextBox(Qt::Key key, QString* text = nullptr) {
+// Runs `act` on the next message box that opens. A key that presses a button
+// does so a moment later, so the box is looked for until it shows; when none
+// comes, the test's own check fails.
+void inNextBox(std::function<void(QMessageBox*)> act) {
     auto* timer = new QTimer(qApp);
     timer->setInterval(10);
     auto looks = std::make_shared<int>(0);
     QObject::connect(timer, &QTimer::timeout, timer, [=] {
-        if (++*looks > 500) {
-            // No box came: the test's own check fails.
-            timer->stop();
-            timer->deleteLater();
-            return;
-        }
-        for (QWidget* w : QApplication::topLevelWidgets()) {
-            auto* box = qobject_cast<QMessageBox*>(w);
-            if (box && box->isVisible()) {
-                timer->stop();
-                timer->deleteLater();
-                if (text) *text = box->text();
-                QTest::keyClick(box->focusWidget() ? box->focusWidget() : box, key);
-                return;
-            }
-        }
+        QMessageBox* box = nullptr;
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* b = qobject_cast<QMessageBox*>(w); b && b->isVisible()) box = b;
+        if (!box && ++*looks <= 500) return;
+        timer->stop();
+        timer->deleteLater();
+        if (box) act(box);
     });
     timer->start();
+}
+
+// Presses a key in the next message box that opens, and records its text.
+void keyInNextBox(Qt::Key key, QString* text = nullptr) {
+    inNextBox([=](QMessageBox* box) {
+        if (text) *text = box->text();
+        QTest::keyClick(box->focusWidget() ? box->focusWidget() : box, key);
+    });
 }
 
 // Presses Escape in the next question that opens, notes whether the question
 // is still there afterwards, then answers it with a button.
 void escapeThenAnswer(QMessageBox::StandardButton button, bool* stayed, QString* text = nullptr) {
-    auto* timer = new QTimer(qApp);
-    timer->setInterval(10);
-    auto looks = std::make_shared<int>(0);
-    QObject::connect(timer, &QTimer::timeout, timer, [=] {
-        if (++*looks > 500) {
-            timer->stop();
-            timer->deleteLater();
-            return;
-        }
-        for (QWidget* w : QApplication::topLevelWidgets()) {
-            auto* box = qobject_cast<QMessageBox*>(w);
-            if (box && box->isVisible()) {
-                timer->stop();
-                timer->deleteLater();
-                if (text) *text = box->text();
-                QTest::keyClick(box->focusWidget() ? box->focusWidget() : box, Qt::Key_Escape);
-                // A close from the window manager does nothing either.
-                box->close();
-                QCoreApplication::processEvents();
-                *stayed = box->isVisible();
-                if (*stayed) box->button(button)->click();
-                return;
-            }
-        }
+    inNextBox([=](QMessageBox* box) {
+        if (text) *text = box->text();
+        QTest::keyClick(box->focusWidget() ? box->focusWidget() : box, Qt::Key_Escape);
+        // A close from the window manager does nothing either.
+        box->close();
+        QCoreApplication::processEvents();
+        *stayed = box->isVisible();
+        if (*stayed) box->button(button)->click();
     });
-    timer->start();
 }
 
 }  // namespace
