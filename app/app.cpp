@@ -1,8 +1,11 @@
 // The game as one piece.
 #include "app/app.h"
 
+#include <QApplication>
 #include <QEvent>
+#include <QScreen>
 #include <QTimer>
+#include <QWindow>
 #include <functional>
 
 #include "assets/animals_screen.h"
@@ -20,6 +23,7 @@
 #include "trade/products_screen.h"
 #include "ui/cash_sign.h"
 #include "ui/event_window.h"
+#include "ui/guide.h"
 #include "ui/report_window.h"
 #include "ui/start_screen.h"
 #include "ui/ui_support.h"
@@ -72,6 +76,7 @@ class FirstPaint final : public QObject {
 
 App::App(const Installation& install, RandomSource* random)
     : install_(install),
+      guideKey_(std::make_unique<GuideKey>(install_)),
       host_(install_, game_.state),
       game_(chooseRandom(random, ownRandom_), host_, install_),
       screens_(game_),
@@ -84,6 +89,8 @@ App::App(const Installation& install, RandomSource* random)
     host_.setModels(screens_);
     host_.setPictures(pictures_);
     ModelScreen::afterHandler() = [this] { syncWindows(); };
+    QObject::connect(qGuiApp, &QGuiApplication::focusWindowChanged, windows_.start,
+                     [this](QWindow* window) { focusWindowChanged(window); });
 }
 
 const Windows& App::windows() {
@@ -108,13 +115,15 @@ void App::makeWindows() {
     windows_.event = keep<EventWindow>(owned_, screens_.event, pictures_);
     windows_.report = keep<ReportWindow>(owned_, screens_.report, pictures_);
     windows_.cashSign = keep<CashSignWindow>(owned_, screens_.cashSign, pictures_);
+    windows_.cashSign->stayWith(windows_.main);
     modelScreens_.push_back(windows_.main);
     modelScreens_.push_back(windows_.event);
     // Every screen drawn from its model is copied again after each handler.
     for (Screen* screen : s.all())
         if (auto* bound = qobject_cast<ModelScreen*>(screen)) modelScreens_.push_back(bound);
     // The top-ten window is no screen of the main window's: the story leads to it.
-    modelScreens_.push_back(keep<ToptenScreen>(owned_, screens_.topten, pictures_));
+    topten_ = keep<ToptenScreen>(owned_, screens_.topten, pictures_);
+    modelScreens_.push_back(static_cast<ModelScreen*>(topten_));
     host_.setWindows(windows_);
 
     // Closing a screen gives the focus back to the main window.
@@ -132,14 +141,39 @@ void App::makeWindows() {
     QObject::connect(windows_.event, &Screen::closed, windows_.main, [this] { returnKeyboard(); });
 }
 
+QWidget* App::keyboardWindow() {
+    if (QWidget* modal = QApplication::activeModalWidget(); modal && modal->isVisible())
+        return modal;
+    if (!windowsMade_) return windows_.start->isVisible() ? windows_.start : nullptr;
+    for (QWidget* w :
+         {static_cast<QWidget*>(windows_.report), static_cast<QWidget*>(windows_.event), topten_})
+        if (w && w->isVisible()) return w;
+    for (Screen* screen : windows_.screens.all())
+        if (screen && screen->isVisible()) return screen;
+    if (windows_.main->isVisible()) return windows_.main;
+    if (windows_.start->isVisible()) return windows_.start;
+    return nullptr;
+}
+
 void App::returnKeyboard() {
-    for (Screen* screen : windows_.screens.all()) {
-        if (screen && screen->isVisible()) {
-            screen->activateWindow();
-            return;
-        }
-    }
-    if (windows_.main->isVisible()) windows_.main->focusNextDay();
+    QWidget* w = keyboardWindow();
+    if (w == windows_.main && windowsMade_)
+        windows_.main->focusNextDay();
+    else if (w)
+        w->activateWindow();
+}
+
+void App::focusWindowChanged(QWindow* window) {
+    // Quick keys race the window system: a window shown and hidden again by
+    // two presses in a row (the event window of one day, closed by the next
+    // day) can be named the keyboard's only after it has gone. The keys would
+    // then go to a window nobody sees until a click; the window in front takes
+    // the keyboard back at once.
+    if (!window || window->isVisible()) return;
+    QTimer::singleShot(0, windows_.start, [this] {
+        QWindow* now = QGuiApplication::focusWindow();
+        if (now && !now->isVisible()) returnKeyboard();
+    });
 }
 
 void App::syncWindows() {
@@ -147,15 +181,16 @@ void App::syncWindows() {
     for (ModelScreen* s : modelScreens_) s->sync();
     windows_.report->sync();
     windows_.cashSign->sync();
-    // The main window's first showing places the cash sign at its top right;
-    // a sign that has come to reach past the screen (its frame known only once
-    // it is shown, or a smaller screen) is put back there.
-    const QRect main = windows_.main->geometry();
-    if (windows_.main->isVisible() && (!placedCashSign_ || windows_.cashSign->reachesPast(main))) {
+    // The main window's first showing places the cash sign at the top right of
+    // its screen; a sign that has come to reach past the screen (a smaller
+    // screen) is put back there.
+    const QRect screen = windows_.main->screen()->availableGeometry();
+    if (windows_.main->isVisible() &&
+        (!placedCashSign_ || windows_.cashSign->reachesPast(screen))) {
         // A loader has run: what was decoded ahead and not taken goes.
         if (!placedCashSign_) prefetch_.drop();
         placedCashSign_ = true;
-        windows_.cashSign->placeAtTopRight(main);
+        windows_.cashSign->placeAtTopRight(screen);
     }
 }
 

@@ -3,6 +3,8 @@
 
 #include <memory>
 
+class QWindow;
+
 #include "app/game_screens.h"
 #include "app/qt_host.h"
 #include "state/game.h"
@@ -13,6 +15,7 @@
 namespace kontio {
 
 class StartScreen;
+class GuideKey;
 
 class App {
   public:
@@ -33,13 +36,22 @@ class App {
     // painted, while the player reads it, or as soon as anything needs them.
     void start();
 
+    // The window in front that should have the keyboard: an open question or
+    // message, the report, the event window, the top-ten table, an open screen,
+    // the main window, the start screen; null when none shows.
+    QWidget* keyboardWindow();
+    // The window system named a window as the keyboard's: one that has already
+    // gone hands the keyboard on to the window in front of the game.
+    void focusWindowChanged(QWindow* window);
+
   private:
     void makeWindows();
-    // Gives the keyboard to the screen in front, or to the main window and its
-    // "Seuraava päivä".
+    // Gives the keyboard to the window in front of the game.
     void returnKeyboard();
 
     Installation install_;
+    // F1 opens the player's guide from every window.
+    std::unique_ptr<GuideKey> guideKey_;
     std::unique_ptr<RandomSource> ownRandom_;
     QtHost host_;
     Game game_;
@@ -49,6 +61,7 @@ class App {
     Windows windows_;
     std::vector<ModelScreen*> modelScreens_;
     std::vector<std::unique_ptr<QWidget>> owned_;
+    QWidget* topten_ = nullptr;
     bool placedCashSign_ = false;
     bool windowsMade_ = false;
 };

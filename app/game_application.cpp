@@ -4,8 +4,14 @@
 #include <new>
 
 #include "state/fault_handler.h"
+#include "ui/accessibility.h"
 
 namespace kontio {
+
+GameApplication::GameApplication(int& argc, char** argv) : QApplication(argc, argv) {
+    // Screen readers hear the game's windows, pictures and gauges for what they are.
+    ui::installAccessibility();
+}
 
 bool GameApplication::notify(QObject* receiver, QEvent* event) {
     try {

@@ -12,7 +12,7 @@ namespace kontio {
 class GameApplication final : public QApplication {
     Q_OBJECT
   public:
-    GameApplication(int& argc, char** argv) : QApplication(argc, argv) {}
+    GameApplication(int& argc, char** argv);
 
     // The game whose fault handler hears of escaped faults.
     void setGame(Game* game) { game_ = game; }

@@ -9,9 +9,15 @@
 #include "app/app.h"
 #include "app/game_application.h"
 #include "app/language_choice.h"
+#include "state/game_lock.h"
 #include "state/translation.h"
+#include "ui/ui_support.h"
 
 namespace kontio {
+
+const char* const kAlreadyRunning =
+    N_("Kontio on jo käynnissä ja pelaa samoja tallennettuja tilanteita. Jatka peliä sen "
+       "ikkunassa: kaksi peliä yhtä aikaa tallentaisivat toistensa tilanteiden päälle.");
 
 int runGame(int& argc, char** argv, const Installation& install, const ProgramNames& names,
             RandomSource* random, const std::function<void(App&)>& started) {
@@ -27,6 +33,13 @@ int runGame(int& argc, char** argv, const Installation& install, const ProgramNa
                        QLibraryInfo::path(QLibraryInfo::TranslationsPath)) &&
         currentLanguage() == "fi")
         QApplication::installTranslator(&qtFinnish);
+
+    // A second game on the same folder would write over the first one's games.
+    GameLock lock;
+    if (lock.take(install.dataDir()) == GameLock::Result::HeldElsewhere) {
+        ui::showMessage(nullptr, ui::toQ(translate(kAlreadyRunning)));
+        return 1;
+    }
 
     App game(install, random);
     // A language chosen on the start screen is the player's from then on;

@@ -53,9 +53,13 @@ void AnimalsModel::load() {
     ots1.picture = strip;
 }
 
-void AnimalsModel::prepare() {
+void AnimalsModel::hidePanel() {
     akkuna.visible = false;
     Elukka.picture.clear();
+}
+
+void AnimalsModel::prepare() {
+    hidePanel();
     showCounts();
     akkuna.picture = randomBackground(game);
 }

@@ -38,11 +38,12 @@ class AnimalsModel final : public ScreenModel {
     Control& Command1 = button("Command1", N_("Takaisin"), [this] { back(); }).answersEscape();
 
     // The detail panel, hidden until a kind is chosen.
-    Control& akkuna = picture("akkuna").hidden();
+    Control& akkuna = picture("akkuna").hidden().hiddenByEscape([this] { hidePanel(); });
     Control& ots1 = picture("ots(1)").in("akkuna");
     Control& Otsikko = label("Otsikko", N_("Eläin")).in("akkuna");
     Control& Elukka = picture("Elukka").in("akkuna");
-    Control& info = textBox("info", std::string(kAnimalKinds[5].description)).in("akkuna");
+    Control& info =
+        textBox("info", std::string(kAnimalKinds[5].description)).in("akkuna").titled(N_("Kuvaus"));
     Control& Label2 = label("Label2", N_("Ostohinta :")).in("akkuna");
     Control& ostohinta = label("ostohinta", "0").in("akkuna");
     Control& Label4 = label("Label4", N_("Myyntihinta :")).in("akkuna");
@@ -65,6 +66,8 @@ class AnimalsModel final : public ScreenModel {
     void showCount(const AnimalKind& kind);
 
     void choose(const AnimalKind& kind);
+    // Hides the panel as opening the window does.
+    void hidePanel();
     void buy();
     void sell();
     void slaughter();

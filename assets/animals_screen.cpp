@@ -152,7 +152,7 @@ AnimalsScreen::AnimalsScreen(AnimalsModel& model, PictureCache& pictures, QWidge
     // "Takaisin" stands in the lower right corner, under the panel's column
     // rather than beside it, so the screen fits a 1024-pixel-wide display.
     auto* root = new QGridLayout(this);
-    root->setContentsMargins(ui::twips(300), ui::twips(300), ui::twips(300), ui::twips(300));
+    root->setContentsMargins(ui::twips(300), ui::twips(150), ui::twips(300), ui::twips(200));
     root->addLayout(left, 0, 0, 2, 1);
     root->setColumnStretch(1, 1);
     root->addWidget(akkuna, 0, 2, Qt::AlignCenter);

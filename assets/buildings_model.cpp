@@ -33,9 +33,13 @@ void BuildingsModel::load() {
         if (boxes[i]->picture.empty()) boxes[i]->picture = std::string(kBuildings[i].picture);
 }
 
-void BuildingsModel::prepare() {
+void BuildingsModel::hidePanel() {
     Kuva.picture.clear();
     akkuna.visible = false;
+}
+
+void BuildingsModel::prepare() {
+    hidePanel();
     akkuna.picture = randomBackground(game);
 }
 

@@ -26,10 +26,10 @@ class BuildingsModel final : public ScreenModel {
     Control& varastoz = label("varastoz", "0");
     Control& Command1 = button("Command1", N_("Takaisin"), [this] { close(); }).answersEscape();
     // The detail panel, hidden until a building is offered.
-    Control& akkuna = picture("akkuna").hidden();
+    Control& akkuna = picture("akkuna").hidden().hiddenByEscape([this] { hidePanel(); });
     Control& ots1 = picture("ots(1)").in("akkuna");
     Control& Kohde = label("Kohde", N_("Rakennus")).in("akkuna");
-    Control& info = textBox("info", "").in("akkuna");
+    Control& info = textBox("info", "").in("akkuna").titled(N_("Kuvaus"));
     Control& Kuva = picture("Kuva").in("akkuna");
     Control& Label3 = label("Label3", N_("Hinta :")).in("akkuna");
     Control& Hinta = label("Hinta", "0").in("akkuna");
@@ -42,6 +42,8 @@ class BuildingsModel final : public ScreenModel {
     void windowHovered() override;
 
   private:
+    // Hides the panel as opening the window does.
+    void hidePanel();
     std::array<Control*, kBuildings.size()> addBoxes();
     void choose(const BuildingInfo& b, const Control& box);
     void build();

@@ -105,13 +105,15 @@ void BuildingsScreen::resizeEvent(QResizeEvent* event) {
 }
 
 void BuildingsScreen::layOut() {
-    const int W = width(), H = height();
+    // The room the window gives its controls: all of it below the cash sign's band.
+    const QRect area = contentsRect();
+    const int W = area.width(), H = area.height(), X0 = area.x(), Y0 = area.y();
     const int margin = std::max(8, H / 50);
     const int gap = std::max(4, H / 110);
 
     // The title strip over the whole width.
     const int stripH = std::max(ui::twips(500), H * 7 / 100);
-    titleStrip_->setGeometry(margin, margin, W - 2 * margin, stripH);
+    titleStrip_->setGeometry(X0 + margin, Y0 + margin, W - 2 * margin, stripH);
     // The title's band is as wide as its longest text, "Rakennus : Rehuntuotanto".
     const int titleTextW =
         QFontMetrics(aihe_->font()).horizontalAdvance(QStringLiteral("Rakennus : Rehuntuotanto"));
@@ -130,8 +132,8 @@ void BuildingsScreen::layOut() {
     for (std::size_t i = 0; i < kBuildings.size(); ++i) {
         const int column = i < 7 ? 0 : 1;
         const int row = i < 7 ? static_cast<int>(i) : static_cast<int>(i) - 7;
-        boxes_[i]->setGeometry(margin + column * (columnW + 2 * gap), top + row * (rowH + gap),
-                               picW, rowH);
+        boxes_[i]->setGeometry(X0 + margin + column * (columnW + 2 * gap),
+                               Y0 + top + row * (rowH + gap), picW, rowH);
     }
     const int numberH = QFontMetrics(navettaz_->font()).height() + 8;
     const auto beside = [&](QLabel* l, const PicturePanel* box) {
@@ -145,12 +147,12 @@ void BuildingsScreen::layOut() {
     // "Takaisin" at the lower right, the panel above it in the room left over.
     const int buttonH = std::max(ui::twips(600), H / 18);
     const int buttonW = std::max(ui::twips(2200), W / 9);
-    Command1_->setGeometry(W - margin - buttonW, H - margin - buttonH, buttonW, buttonH);
+    Command1_->setGeometry(X0 + W - margin - buttonW, Y0 + H - margin - buttonH, buttonW, buttonH);
     const int left = margin + 2 * columnW + 6 * gap;
     const int roomW = W - margin - left;
     const int panelH = H - top - margin - buttonH - 2 * gap;
     const int panelW = std::min(roomW, panelH * 9 / 10);
-    akkuna_->setGeometry(left + (roomW - panelW) / 2, top, panelW, panelH);
+    akkuna_->setGeometry(X0 + left + (roomW - panelW) / 2, Y0 + top, panelW, panelH);
 
     // Inside the panel: the title strip with the building's name, its
     // picture, the description, the price and "Rakenna".

@@ -22,7 +22,7 @@ class StableModel final : public ScreenModel {
     void refreshLabels() override;
 
     Control& Label1 = label("Label1", N_("Ratsastustunnit :"));
-    Control& Ratsastus = list("Ratsastus");
+    Control& Ratsastus = list("Ratsastus").titled(N_("Ratsastustuntien luettelo"));
     Control& Label2 = label("Label2", N_("Tämän kuun tuotto :"));
     Control& tunnitz = label("tunnitz", "0");
     // The button opens the price list and closes it again, with Escape too.
@@ -35,7 +35,10 @@ class StableModel final : public ScreenModel {
     Control& kuva2 = picture("kuva2").in("Hinnasto");
     Control& Label4 = label("Label4", N_("Ratsastus tunti maksaa :")).in("Hinnasto");
     Control& summa = label("summa", "60").in("Hinnasto");
-    Control& rulla = scrollBar("rulla", 0, 4, 2).in("Hinnasto").changed([this] { priceChanged(); });
+    Control& rulla = scrollBar("rulla", 0, 4, 2)
+                         .in("Hinnasto")
+                         .changed([this] { priceChanged(); })
+                         .titled(N_("Tuntihinta"));
     // The trotting races are not part of the game: the button stays disabled.
     Control& Command2 = button("Command2", N_("Osallistu raveihin")).disabled();
     Control& Command1 = button("Command1", N_("Sulje"), [this] { close(); }).answersEscape();

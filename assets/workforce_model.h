@@ -28,7 +28,7 @@ class WorkforceModel final : public ScreenModel {
     Control& Label3 = label("Label3", N_("Työvoima"));
     Control& ots = picture("ots");
     Control& Picture1 = picture("Picture1");
-    Control& Lista = list("Lista").changed([this] { choose(); });
+    Control& Lista = list("Lista").changed([this] { choose(); }).titled(N_("Työvoiman valinta"));
     Control& Command2 = button("Command2", N_("Työvoima"), [this] { showKinds(); });
     Control& Command4 = button("Command4", N_("Koneistus"), [this] { showMachines(); });
     Control& Command1 = button("Command1", N_("Sulje"), [this] { close(); }).answersEscape();
@@ -41,11 +41,16 @@ class WorkforceModel final : public ScreenModel {
     Control& Label7 =
         label("Label7", N_("Palkat yhteensä :                              / Kuukausi"));
     Control& yhtpalk = label("yhtpalk", "0");
-    Control& akkuna = picture("akkuna");
+    Control& akkuna = picture("akkuna").hiddenByEscape([this] {
+        // Hidden as opening the window hides it; the list's choice goes too, so
+        // the same kind can be chosen again.
+        akkuna.visible = false;
+        Lista.selected = -1;
+    });
     Control& otsikko = picture("otsikko").in("akkuna");
     Control& tyo = label("työ", N_("Työntekijä")).in("akkuna");
     Control& Kuva = picture("Kuva").in("akkuna");
-    Control& info = textBox("info", "").in("akkuna");
+    Control& info = textBox("info", "").in("akkuna").titled(N_("Kuvaus"));
     Control& Label1 = label("Label1", N_("Työntekijöitä")).in("akkuna");
     Control& tyomies = label("työmies", "0").in("akkuna");
     Control& Label2 = label("Label2", N_("Peruspalkka/kk")).in("akkuna");
@@ -54,16 +59,18 @@ class WorkforceModel final : public ScreenModel {
         label("Label4", N_("Maksettava palkka kyseisille työntekijöille")).in("akkuna");
     Control& palk = label("palk", "0").in("akkuna");
     Control& Label6 = label("Label6", N_("/   Kuukausi")).in("akkuna");
-    Control& mittari =
-        scrollBar("mittari", -kWageBarReach, kWageBarReach, 0).in("akkuna").changed([this] {
-            wageBarMoved();
-        });
+    Control& mittari = scrollBar("mittari", -kWageBarReach, kWageBarReach, 0)
+                           .in("akkuna")
+                           .changed([this] { wageBarMoved(); })
+                           .titled(N_("Palkka"));
     Control& Label5 = label("Label5", N_("Tehdäänkö ylitöitä?")).in("akkuna");
     Control& YliTyo = label("YliTyö", N_("Ei")).in("akkuna");
-    Control& Command7 =
-        button("Command7", N_("Kyllä"), [this] { overtimeChosen(true); }).in("akkuna");
-    Control& Command6 =
-        button("Command6", N_("Ei"), [this] { overtimeChosen(false); }).in("akkuna");
+    Control& Command7 = button("Command7", N_("Kyllä"), [this] { overtimeChosen(true); })
+                            .in("akkuna")
+                            .titled(N_("Ylitöitä tehdään"));
+    Control& Command6 = button("Command6", N_("Ei"), [this] { overtimeChosen(false); })
+                            .in("akkuna")
+                            .titled(N_("Ylitöitä ei tehdä"));
     Control& Command3 = button("Command3", N_("Ota töihin"), [this] { hire(); }).in("akkuna");
     Control& Command5 = button("Command5", N_("Erota"), [this] { dismiss(); }).in("akkuna");
 

@@ -27,7 +27,9 @@ class BankModel final : public ScreenModel {
     Control& Command4 = button("Command4", N_("Talleta rahaa"), [this] { openDeposit(); });
     Control& Command5 = button("Command5", N_("Nosta talletukset"), [this] { withdrawDeposits(); });
     Control& Command6 = button("Command6", N_("Pörssikurssit"), [this] { showPrices(); });
-    Control& Command1 = button("Command1", N_("Sulje"), [this] { closeScreen(); }).answersEscape();
+    Control& Command1 = button("Command1", N_("Sulje"), [this] { closeScreen(); })
+                            .answersEscape()
+                            .titled(N_("Sulje pankki"));
     Control& Label1 = label("Label1", N_("Lainaa :\nTilillä :"));
     Control& lainaz = label("lainaz", "0");
     Control& tiliz = label("tiliz", "0");
@@ -36,12 +38,18 @@ class BankModel final : public ScreenModel {
     Control& Lappu = picture("Lappu").hidden();
     Control& ots = picture("ots").in("Lappu");
     Control& otsikko = label("otsikko", N_("Lainaa vai talletus?")).in("Lappu");
-    Control& info = textBox("info", "Text2").in("Lappu");
+    Control& info = textBox("info", "Text2").in("Lappu").titled(N_("Ohje"));
     Control& Label2 = label("Label2", N_("Valitse haluamasi summa:")).in("Lappu");
-    Control& Summa = textBox("Summa", "1000").in("Lappu").limit(7).enterPresses("Command8");
+    Control& Summa = textBox("Summa", "1000")
+                         .in("Lappu")
+                         .limit(7)
+                         .enterPresses("Command8")
+                         .titled(N_("Rahasumma"));
     Control& Command8 = button("Command8", N_("Valmis"), [this] { confirmAmount(); }).in("Lappu");
-    Control& Command7 =
-        button("Command7", N_("Sulje"), [this] { closePanel(); }).in("Lappu").answersEscape();
+    Control& Command7 = button("Command7", N_("Sulje"), [this] { closePanel(); })
+                            .in("Lappu")
+                            .answersEscape()
+                            .titled(N_("Sulje summan valinta"));
 
   protected:
     void load() override;

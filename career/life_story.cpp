@@ -88,8 +88,16 @@ std::string_view closingJudgement(float s) {
     return N_("Olet todella hyvä maanviljelijä joka osaa sijoituksilla tienata omaisuuden!");
 }
 
+float storyNetWorth(const GameState& s) {
+    F32 net = s.cash;
+    net -= s.loanBalance;
+    net += s.depositBalance;
+    return net;
+}
+
 std::vector<std::string> lifeStory(const GameState& s) {
     const FarmWorth w = farmWorth(s);
+    const float netWorth = storyNetWorth(s);
     const std::string_view mode = s.gameMode;
     std::vector<std::string> lines{
         "",
@@ -103,7 +111,7 @@ std::vector<std::string> lifeStory(const GameState& s) {
     };
     if (mode != modes::Miljoona)
         lines.push_back(fill(N_("  Rahaa sinulle jäi kouraan %1 %2 yhteensä."),
-                             {moneyWord(w.netCash), floatText(w.netCash)}));
+                             {moneyWord(netWorth), floatText(netWorth)}));
     lines.push_back(animalsLine(w.animals));
     lines.push_back(buildingsLine(w.buildings));
     lines.push_back(landLine(w.land));

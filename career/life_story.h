@@ -21,6 +21,11 @@ std::string_view careerGoal(std::string_view gameMode);
 std::string_view goalVerdict(std::string_view gameMode, float score, int year);
 // The word for the money left.
 std::string_view moneyWord(float netWorth);
+// The money left as the story tells it: the cash, less the loan, plus the
+// deposits, kept at the float's width after each step. The situation
+// screen's summary adds the deposits before it takes the loan off, and the
+// two may differ in the last digit of a large sum.
+float storyNetWorth(const GameState& s);
 
 // The lines on what the farm owned; empty when a count gets no line.
 std::string animalsLine(std::int64_t animals);

@@ -14,13 +14,15 @@ class SituationCareerModel : public ScreenModel {
     explicit SituationCareerModel(Game& game);
 
     // The lines printed on the window itself (the summary), from the top.
-    Control& Lines = list("Lines");
+    Control& Lines = list("Lines").titled(N_("Tilannekatsaus"));
     Control& Command4 = button("Command4", N_("Jää eläkkeelle"), [this] { LoppuJuttu(); });
     // The story panel, and the lines printed on it.
     Control& Tarina = picture("Tarina").hidden();
-    Control& TarinaLines = list("TarinaLines").in("Tarina");
-    Control& Command7 =
-        button("Command7", N_("Sulje"), [this] { closeStory(); }).in("Tarina").answersEscape();
+    Control& TarinaLines = list("TarinaLines").in("Tarina").titled(N_("Elämäntarina"));
+    Control& Command7 = button("Command7", N_("Sulje"), [this] { closeStory(); })
+                            .in("Tarina")
+                            .answersEscape()
+                            .titled(N_("Sulje elämäntarina"));
 
     // The main window's "Tilanne": shows the screen, then prints the summary
     // and works out the score.

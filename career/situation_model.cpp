@@ -49,9 +49,10 @@ void SituationModel::save() {
     }
     const std::string file = name + std::string(kSavedGameExtension);
     if (gameFileExists(game.install, file) &&
+        // "Ei" is preselected: a stray Enter keeps the old game.
         !game.host.askYesNo(N_("Tallenna tilanne"),
                             N_("Olet tallentamassa vanhan tilanteen päälle. Jatketaanko?"),
-                            Icon::Question))
+                            Icon::Question, Preselected::No))
         return;
     setText(Kohde, file);
     if (saveGame(game, file) == SaveResult::Written)
@@ -74,14 +75,17 @@ void SituationModel::openSaved() {
     const std::string file = Kohde.text + std::string(kSavedGameExtension);
     const StoredGame stored = readStoredGame(game.install, file);
     if (stored.problem != ReadProblem::None) {
-        game.host.message(unreadableGameMessage(stored.problem, file) +
-                          " Tilannetta ei avattu, ja peli jatkuu ennallaan.");
+        game.host.message(fill(N_("%1 Tilannetta ei avattu, ja peli jatkuu ennallaan."),
+                               {unreadableGameMessage(stored.problem, file)}));
         return;
     }
-    setText(Kohde, file);
-    for (auto& list : game.held.history) list.clear();
-    game.state.faultCount = 0;
-    openGame(game, stored.lines);
+    // The game is read aside, its lists empty and its fault count 0; the
+    // running game, its lists and the name box change only once the whole
+    // game has been read.
+    std::string shown = file;
+    openGame(game, stored.bytes, OpenedLists::Emptied,
+             [](Game& opened) { opened.state.faultCount = 0; });
+    setText(Kohde, std::move(shown));
     setBasePrices(game.state);
     showSeason(game);
     reportOpeningFaults(game);

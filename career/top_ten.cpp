@@ -75,9 +75,39 @@ StoredTopTen tableFromStoredLines(const TopTenKind& kind, const std::vector<std:
             return std::nullopt;
         }
     };
+    const auto valueAt = [&](std::size_t i) -> std::optional<double> {
+        const auto line = plain(i);
+        return line ? storedValue(*line) : std::nullopt;
+    };
+    constexpr std::size_t kLines = 2 * kTopTenPlaces;
+
+    // The shape: ten names, then ten values best first.
+    std::size_t lines = stored.size();
+    while (lines > kLines && stored[lines - 1].empty()) --lines;
+    bool shaped = lines == kLines;
+    if (shaped) {
+        int numberNames = 0, brokenValues = 0;
+        std::optional<double> before;
+        for (std::size_t i = 0; i < kTopTenPlaces; ++i) {
+            if (valueAt(i)) ++numberNames;
+            const auto value = valueAt(kTopTenPlaces + i);
+            if (!value) {
+                ++brokenValues;
+                continue;
+            }
+            if (before && (kind.lowerIsBetter ? *value < *before : *value > *before))
+                shaped = false;
+            before = value;
+        }
+        // A name among the values while a number stands among the names: a
+        // line has moved across, and the lines between are shifted by it.
+        if (numberNames > 0 && brokenValues > 0) shaped = false;
+    }
+
     StoredTopTen out;
+    out.misshapen = !shaped;
     int kept = 0;
-    for (int i = 0; i < kTopTenPlaces; ++i) {
+    for (int i = 0; shaped && i < kTopTenPlaces; ++i) {
         const auto name = plain(static_cast<std::size_t>(i));
         const auto value = plain(static_cast<std::size_t>(kTopTenPlaces + i));
         if (!name || !value || !storedValue(*value)) continue;
@@ -123,13 +153,44 @@ std::optional<TopTenTable> readTopTen(const Installation& install, const TopTenK
     return std::move(t.table);
 }
 
-bool keepDamagedTable(const Installation& install, const TopTenKind& kind) {
-    const std::filesystem::path file = install.resolve(kind.file);
-    const FileRead read = readFileBytes(file, kTopTenMaxBytes);
-    if (!read.ok()) return false;
-    std::filesystem::path kept = file;
-    kept += std::string(kDamagedTableExtension);
-    return replaceFileBytes(kept, read.bytes);
+std::filesystem::path damagedTableCopy(const Installation& install, const TopTenKind& kind,
+                                       int number) {
+    std::filesystem::path copy = install.resolve(kind.file);
+    copy += std::string(kDamagedTableExtension);
+    if (number > 1) copy += "." + intText(number);
+    return copy;
+}
+
+namespace {
+// Copies kept beside one table at most; beyond, the table is not replaced.
+constexpr int kDamagedCopiesAtMost = 1000;
+}  // namespace
+
+int nextDamagedTableCopy(const Installation& install, const TopTenKind& kind) {
+    for (int n = 1; n < kDamagedCopiesAtMost; ++n) {
+        std::error_code ec;
+        const auto status = std::filesystem::symlink_status(damagedTableCopy(install, kind, n), ec);
+        if (status.type() == std::filesystem::file_type::not_found) return n;
+    }
+    return kDamagedCopiesAtMost;
+}
+
+std::optional<std::filesystem::path> keepDamagedTable(const Installation& install,
+                                                      const TopTenKind& kind) {
+    const FileRead read = readFileBytes(install.resolve(kind.file), kTopTenMaxBytes);
+    if (!read.ok()) return std::nullopt;
+    for (int n = nextDamagedTableCopy(install, kind); n < kDamagedCopiesAtMost; ++n) {
+        const std::filesystem::path copy = damagedTableCopy(install, kind, n);
+        switch (writeNewFileBytes(copy, read.bytes)) {
+            case NewFile::Written:
+                return copy;
+            case NewFile::Exists:
+                continue;  // an earlier copy stands there now: the next name
+            case NewFile::Failed:
+                return std::nullopt;
+        }
+    }
+    return std::nullopt;
 }
 
 bool writeTopTen(const Installation& install, const TopTenKind& kind, const TopTenTable& table) {

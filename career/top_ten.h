@@ -3,6 +3,7 @@
 #pragma once
 
 #include <array>
+#include <filesystem>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -83,21 +84,39 @@ struct StoredTopTen {
     TopTenTable table;
     TableCondition condition = TableCondition::Whole;
     int lostEntries = 0;
+    // Whether the file's lines did not form ten names and ten values (a line
+    // added, lost or moved): then no name is paired with a value.
+    bool misshapen = false;
 };
 
-// A table from the stored (shifted) lines of its file. A name or a value that
-// cannot be read costs its own entry only: the entries read keep their order,
-// and the places left at the bottom get entries of the fresh table, none
-// better than the last entry kept.
+// A table from the stored (shifted) lines of its file, read by its shape.
+// Twenty lines, the last ten values in the table's order (empty lines after
+// them count for nothing), pair each name with the value ten lines below it:
+// then a name or a value that cannot be read costs its own entry only, the
+// entries read keep their order, and the places left at the bottom get
+// entries of the fresh table, none better than the last entry kept. Lines
+// of any other shape (a line added, lost or moved: more or fewer lines,
+// values out of order, a name among the values while a number stands among
+// the names) pair no name with certainty: every entry is dropped and the
+// table starts fresh, rather than give a career another's value.
 StoredTopTen tableFromStoredLines(const TopTenKind& kind, const std::vector<std::string>& stored);
 
 // Reads a mode's table, keeping every entry it can.
 StoredTopTen loadTopTen(const Installation& install, const TopTenKind& kind);
 // Reads a mode's table; empty unless every entry of it could be read.
 std::optional<TopTenTable> readTopTen(const Installation& install, const TopTenKind& kind);
-// Keeps a damaged table's file beside it, under kDamagedTableExtension, before a
-// new table replaces it. False when the copy could not be written.
-bool keepDamagedTable(const Installation& install, const TopTenKind& kind);
+// The name of a damaged table's copy beside it: the first is kept under
+// kDamagedTableExtension (Topten.dat.vika), the next ones under a number
+// after it (Topten.dat.vika.2, Topten.dat.vika.3, ...).
+std::filesystem::path damagedTableCopy(const Installation& install, const TopTenKind& kind,
+                                       int number);
+// The number of the first copy name no file stands at yet.
+int nextDamagedTableCopy(const Installation& install, const TopTenKind& kind);
+// Keeps a damaged table's file beside it, under the first free copy name and
+// never over an earlier copy, before a new table replaces it. The name it was
+// kept under; empty when the copy could not be written.
+std::optional<std::filesystem::path> keepDamagedTable(const Installation& install,
+                                                      const TopTenKind& kind);
 // Writes a mode's table in place of the old one; false when it could not.
 bool writeTopTen(const Installation& install, const TopTenKind& kind, const TopTenTable& table);
 // Writes a fresh table for each mode whose file is missing and leaves the

@@ -8,15 +8,20 @@
 namespace kontio {
 namespace {
 
-std::string damagedTableMessage(const TopTenKind& kind, int lost) {
-    const std::string file(kind.file.substr(kind.file.rfind('\\') + 1));
+std::string damagedTableMessage(const StoredTopTen& stored, const std::string& copy) {
+    const int lost = stored.lostEntries;
+    if (stored.misshapen)
+        return fill(N_("Top 10 -lista oli vioittunut: sen rivejä oli lisätty, kadonnut tai "
+                       "siirtynyt, joten nimiä ei voitu yhdistää tuloksiin varmasti. Tilalle "
+                       "aloitettiin uusi lista. Vioittunut lista säilytetään nimellä %1."),
+                    {copy});
     const char* pattern =
         lost == 1 ? N_("Top 10 -lista oli vioittunut: %1 sija ei ollut luettavissa, ja sen tilalle "
                        "tuli uusi. Muut sijat säilyivät. Vioittunut lista säilytetään nimellä %2.")
                   : N_("Top 10 -lista oli vioittunut: %1 sijaa ei ollut luettavissa, ja niiden "
                        "tilalle tuli uusia. Muut sijat säilyivät. Vioittunut lista säilytetään "
                        "nimellä %2.");
-    return fill(pattern, {intText(lost), file + std::string(kDamagedTableExtension)});
+    return fill(pattern, {intText(lost), copy});
 }
 
 }  // namespace
@@ -78,7 +83,11 @@ void ToptenModel::enterTopTen() {
             game.host.message(kTableUnreadableMessage);
             break;
         case TableCondition::Damaged:
-            game.host.message(damagedTableMessage(*kind_, stored.lostEntries));
+            // Each damage keeps a copy of its own, under the first free name.
+            game.host.message(damagedTableMessage(
+                stored, utf8Of(damagedTableCopy(game.install, *kind_,
+                                                nextDamagedTableCopy(game.install, *kind_))
+                                   .filename())));
             break;
     }
     TopTenTable& table = stored.table;
@@ -105,9 +114,9 @@ void ToptenModel::closeTopTen() {
     const TopTenKind* kind = kind_ ? kind_ : topTenOf(game.state.gameMode);
     // A table the game could not read stays as it is; a damaged one is first
     // kept beside it, and stays too when that copy cannot be made.
-    const bool write =
-        kind && condition_ != TableCondition::Unreadable &&
-        (condition_ != TableCondition::Damaged || keepDamagedTable(game.install, *kind));
+    const bool write = kind && condition_ != TableCondition::Unreadable &&
+                       (condition_ != TableCondition::Damaged ||
+                        keepDamagedTable(game.install, *kind).has_value());
     if (kind && condition_ != TableCondition::Unreadable &&
         (!write || !writeTopTen(game.install, *kind, shownTable())))
         game.host.message(kTableNotWrittenMessage);

@@ -169,16 +169,21 @@ StatisticsScreen::StatisticsScreen(StatisticsModel& model, PictureCache& picture
     chart->setColumnStretch(1, 1);
     chart->setRowStretch(0, 1);
 
-    // The six chart buttons in one row, "Sulje" at the lower right.
+    // The six chart buttons share one row evenly, "Sulje" at the lower right;
+    // a caption too long for its button wraps onto a second line.
     auto* buttons = new QHBoxLayout;
     buttons->setSpacing(ui::twips(120));
+    const int buttonHeight = ui::twoLineButtonHeight(ui::gameFont(kSerif, 12, true), 600);
     for (const ChartSeries& series : kChartSeries) {
         PictureButton* b = makeButton(ui::toQ(series.button), this, nappi);
-        b->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
-        buttons->addWidget(b);
+        b->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
+        b->setFixedHeight(buttonHeight);
+        buttons->addWidget(b, 1);
     }
     buttons->addSpacing(ui::twips(600));
-    buttons->addWidget(makeButton(QStringLiteral("Command2"), this, nappi));
+    PictureButton* close = makeButton(QStringLiteral("Command2"), this, nappi);
+    close->setFixedHeight(buttonHeight);
+    buttons->addWidget(close);
 
     auto* root = new QVBoxLayout(this);
     root->setContentsMargins(ui::twips(400), ui::twips(300), ui::twips(400), ui::twips(350));

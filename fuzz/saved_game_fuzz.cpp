@@ -22,7 +22,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         unreadableGameMessage(stored.problem, "x.sav");
         return 0;
     }
-    openGame(game, stored.lines);
+    openGame(game, stored.bytes, OpenedLists::Emptied);
     showSeason(game);
     reportOpeningFaults(game);
     savedGameLines(game);

@@ -154,15 +154,19 @@ void enterCommand(Session& session, const Input& in, Json& out) {
     out["pressed"] = pressed;
 }
 
-// Escape presses the button that closes the open panel, or else the window.
+// Escape presses the button that closes the open panel (or hides a panel that
+// has none: the answer names it as "closed"), or else the window's close.
 void escapeCommand(Session& session, const Input& in, Json& out) {
     ScreenModel& w = windowOf(session, in);
-    std::string pressed;
+    std::string target;
+    bool hides = false;
     act([&] {
-        pressed = w.escapeTarget().name;
+        const Control& c = w.escapeTarget();
+        target = c.name;
+        hides = static_cast<bool>(c.onEscape);
         w.escape();
     });
-    out["pressed"] = pressed;
+    out[hides ? "closed" : "pressed"] = target;
 }
 
 void lookCommand(Session& session, const Input& in, Json& out) {

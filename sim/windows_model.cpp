@@ -2,7 +2,9 @@
 #include "sim/windows_model.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <string_view>
 
 #include "sim/day_advance.h"
 #include "sim/month_end.h"
@@ -25,6 +27,13 @@ void MainWindowModel::load() {
     for (Control* b : buttons_) b->picture = "\\kuvat\\nappi.jpg";
     if (ScreenModel* sign = screens().find("RahaKyltti"))
         sign->background = "\\kuvat\\rahakyltti.jpg";
+    // The windows turn black in this order, and turning a window black loads
+    // it: those not loaded yet load here, each drawing its title strip then.
+    static constexpr std::array<std::string_view, 13> kTurnedBlack{
+        "Alku",     "Eläimet",     "Kontio",   "Hevostalli", "Käyrät", "Pankki",  "Pellot",
+        "Työvoima", "Rakennukset", "Raportti", "Tilanne",    "Topten", "Tuotteet"};
+    for (std::string_view name : kTurnedBlack)
+        if (ScreenModel* w = screens().find(name)) w->ensureLoaded();
 }
 
 void MainWindowModel::hoverButton(const Control& hovered) {

@@ -75,13 +75,13 @@ class MainWindowModel final : public ScreenModel {
     Control& liikevaihtoz =
         tipped(label("liikevaihtoz", "0"), N_("Kuukauden tämänhetkinen liikevaihto"));
     // The gauges: the bar's value is the fill in percent (above 100 shows full).
-    Control& mit1 = gauge("mit1", N_("Siilon koko"), "");
+    Control& mit1 = gauge("mit1", N_("Siilon koko"), "").titled(N_("Siilo"));
     Control& mittari1 = gauge("mittari1", N_("Rehun määrä suhteessa siilon kokoon"), "mit1");
-    Control& mit2 = gauge("mit2", N_("Varaston koko"), "");
+    Control& mit2 = gauge("mit2", N_("Varaston koko"), "").titled(N_("Varasto"));
     Control& Mittari2 = gauge("Mittari2", N_("Tuotteiden määrä suhteessa varaston kokoon"), "mit2");
-    Control& mit3 = gauge("mit3", N_("Navetan koko"), "");
+    Control& mit3 = gauge("mit3", N_("Navetan koko"), "").titled(N_("Navetta"));
     Control& Mittari3 = gauge("Mittari3", N_("Eläinten määrä suhteessa navetan kokoon"), "mit3");
-    Control& Lista = list("Lista").hidden().withTip(N_("Ilmoitus lista"));
+    Control& Lista = list("Lista").hidden().withTip(N_("Ilmoitus lista")).titled(N_("Ilmoitukset"));
 
   protected:
     // Loading the main window: the buttons' picture, the cash sign's.
@@ -118,7 +118,7 @@ class ReportModel final : public ScreenModel {
     // month end it gives the main window back and starts the new month's turnover.
     void closeReport();
 
-    Control& Lines = list("Lines");
+    Control& Lines = list("Lines").titled(N_("Raportin rivit"));
     Control& Command1 =
         button("Command1", N_("Sulje raportti"), [this] { closeReport(); }).answersEscape();
 };

@@ -4,12 +4,14 @@
 #include "state/translation.h"
 
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <array>
 #include <cerrno>
+#include <csignal>
 #include <cstdlib>
 #include <cstring>
 #include <system_error>
@@ -89,6 +91,16 @@ FileStepHook& fileStepHook() {
 bool stepAllowed(std::string_view step) {
     const FileStepHook& hook = fileStepHook();
     return !hook || hook(step);
+}
+
+// A write beyond the process's file-size limit fails with an error the save
+// reports, rather than ending the game with SIGXFSZ.
+void ignoreFileSizeSignal() {
+    static const bool ignored = [] {
+        std::signal(SIGXFSZ, SIG_IGN);
+        return true;
+    }();
+    (void)ignored;
 }
 
 bool writeAll(int fd, std::string_view bytes) {
@@ -202,10 +214,23 @@ FileRead readFileBytes(const std::filesystem::path& file, std::size_t maxBytes) 
         out.bytes.resize(static_cast<std::size_t>(st.st_size));
         std::size_t have = 0;
         // The file may have grown since; one byte more than the cap tells.
+        // Whether anything follows the size it had is asked with a byte
+        // beside the buffer, so a file of the size it had is read into one
+        // buffer of its size, never a second one grown for nothing.
         for (;;) {
             if (have == out.bytes.size()) {
                 if (have > maxBytes) break;
+                char more = 0;
+                const ssize_t n = ::read(fd, &more, 1);
+                if (n < 0 && (errno == EINTR || errno == EAGAIN)) continue;
+                if (n < 0) {
+                    out.problem = ReadProblem::Unreadable;
+                    break;
+                }
+                if (n == 0) break;
                 out.bytes.resize(std::min(maxBytes + 1, std::max<std::size_t>(have * 2, 4096)));
+                out.bytes[have++] = more;
+                continue;
             }
             const ssize_t n = ::read(fd, out.bytes.data() + have, out.bytes.size() - have);
             if (n < 0 && (errno == EINTR || errno == EAGAIN)) continue;
@@ -241,6 +266,57 @@ std::vector<std::string> splitLines(std::string_view all) {
     return lines;
 }
 
+std::string_view LineCursor::next() {
+    const std::size_t start = at_;
+    std::size_t end = start;
+    while (end < bytes_.size() && bytes_[end] != '\r' && bytes_[end] != '\n') ++end;
+    at_ = end + 1;
+    if (end < bytes_.size() && bytes_[end] == '\r' && at_ < bytes_.size() && bytes_[at_] == '\n')
+        ++at_;
+    return bytes_.substr(start, end - start);
+}
+
+std::size_t LineCursor::skip(std::size_t n) {
+    std::size_t done = 0;
+    for (; done < n && !atEnd(); ++done) next();
+    return done;
+}
+
+std::size_t LineCursor::linesLeft() const {
+    std::size_t n = 0;
+    for (std::size_t i = at_; i < bytes_.size(); ++i) {
+        if (bytes_[i] == '\n') {
+            ++n;
+        } else if (bytes_[i] == '\r') {
+            ++n;
+            if (i + 1 < bytes_.size() && bytes_[i + 1] == '\n') ++i;
+        } else if (i + 1 == bytes_.size()) {
+            ++n;  // a last line without an end
+        }
+    }
+    return n;
+}
+
+bool unscrambleToText(std::string_view stored, std::string& out) {
+    out.clear();
+    bool ascii = true;
+    for (char ch : stored) {
+        const int code = static_cast<unsigned char>(ch) - kScrambleOffset;
+        if (code < 0) return false;
+        if (code >= 0x80) ascii = false;
+    }
+    if (ascii) {
+        out.resize(stored.size());
+        for (std::size_t i = 0; i < stored.size(); ++i)
+            out[i] = static_cast<char>(static_cast<unsigned char>(stored[i]) - kScrambleOffset);
+        return true;
+    }
+    for (char ch : stored)
+        appendUtf8(out, charOf(static_cast<unsigned char>(static_cast<unsigned char>(ch) -
+                                                          kScrambleOffset)));
+    return true;
+}
+
 std::optional<std::vector<std::string>> readByteLines(const std::filesystem::path& file,
                                                       std::size_t maxBytes) {
     const FileRead read = readFileBytes(file, maxBytes);
@@ -262,8 +338,12 @@ void setFileStepHook(FileStepHook hook) {
 
 namespace {
 
-// Replaces a file by what `content` writes into a new file beside it.
-bool replaceFile(const std::filesystem::path& file, const std::function<bool(int fd)>& content) {
+// Replaces a file by what `content` writes into a new file beside it; with
+// `keepOld`, only puts it at the name while nothing stands there (`taken`
+// tells when something did).
+bool replaceFile(const std::filesystem::path& file, const std::function<bool(int fd)>& content,
+                 bool keepOld = false, bool* taken = nullptr) {
+    ignoreFileSizeSignal();
     if (!stepAllowed("open")) return false;
     // A new file of a name no one else has: mkstemp creates it exclusively, and
     // a link planted at that name makes it fail instead of being followed.
@@ -276,7 +356,14 @@ bool replaceFile(const std::filesystem::path& file, const std::function<bool(int
     if (::close(fd) != 0) ok = false;
     std::error_code ec;
     if (ok) ok = stepAllowed("replace");
-    if (ok) {
+    if (ok && keepOld) {
+        // A hard link gives the new file its name in one step, and fails
+        // when the name is taken; the temporary name then goes.
+        ok = ::link(part.c_str(), file.c_str()) == 0;
+        if (!ok && errno == EEXIST && taken) *taken = true;
+        std::filesystem::remove(part, ec);
+        if (!ok) return false;
+    } else if (ok) {
         // rename puts the new file in place in one step; a link at the file's
         // name is itself replaced.
         std::filesystem::rename(part, file, ec);
@@ -304,6 +391,66 @@ bool replaceFileBytes(const std::filesystem::path& file, std::string_view bytes)
     return replaceFile(file, [&](int fd) { return stepAllowed("line") && writeAll(fd, bytes); });
 }
 
+ScratchWriter::ScratchWriter(const std::filesystem::path& file) {
+    ignoreFileSizeSignal();
+    if (!stepAllowed("open")) return;
+    removeUnlessFolder(file);
+    // Created anew: whatever stands at the name now (a folder, a link put
+    // there in between) makes the open fail, and the writing is skipped.
+    fd_ =
+        ::open(file.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC | O_NOCTTY, 0644);
+    if (fd_ >= 0) buffer_.reserve(std::size_t{64} << 10);
+}
+
+ScratchWriter::~ScratchWriter() {
+    if (fd_ >= 0) ::close(fd_);
+}
+
+void ScratchWriter::line(std::string_view bytes) {
+    put(bytes);
+    put("\r\n");
+}
+
+void ScratchWriter::put(std::string_view bytes) {
+    if (fd_ < 0) return;
+    if (buffer_.size() + bytes.size() > buffer_.capacity()) flushBuffer();
+    if (fd_ < 0) return;
+    if (bytes.size() >= buffer_.capacity()) {
+        if (!writeAll(fd_, bytes)) finish();
+        return;
+    }
+    buffer_.append(bytes);
+}
+
+void ScratchWriter::flushBuffer() {
+    if (fd_ >= 0 && !buffer_.empty() && !writeAll(fd_, buffer_)) {
+        ::close(fd_);
+        fd_ = -1;
+    }
+    buffer_.clear();
+}
+
+void ScratchWriter::finish() {
+    flushBuffer();
+    if (fd_ >= 0) ::close(fd_);
+    fd_ = -1;
+}
+
+void removeUnlessFolder(const std::filesystem::path& file) {
+    std::error_code ec;
+    const auto status = std::filesystem::symlink_status(file, ec);
+    if (ec || status.type() == std::filesystem::file_type::directory) return;
+    std::filesystem::remove(file, ec);
+}
+
+NewFile writeNewFileBytes(const std::filesystem::path& file, std::string_view bytes) {
+    bool taken = false;
+    if (replaceFile(
+            file, [&](int fd) { return stepAllowed("line") && writeAll(fd, bytes); }, true, &taken))
+        return NewFile::Written;
+    return taken ? NewFile::Exists : NewFile::Failed;
+}
+
 void removeUnfinishedWrites(const std::filesystem::path& folder) {
     std::error_code ec;
     for (std::filesystem::directory_iterator it(folder, ec), end; !ec && it != end;
@@ -316,9 +463,9 @@ void removeUnfinishedWrites(const std::filesystem::path& folder) {
                           name.size() == at + std::strlen(kUnfinishedMark) + 6;
         // Writing once used one fixed name beside the file.
         const bool older = name.ends_with(".sav.tmp") || name.ends_with(".dat.tmp");
-        std::error_code fileEc;
-        if ((ours || older) && !it->is_directory(fileEc))
-            std::filesystem::remove(it->path(), fileEc);
+        // A link is removed whatever it points at; the check looks at the
+        // entry itself and never follows it.
+        if (ours || older) removeUnlessFolder(it->path());
     }
 }
 

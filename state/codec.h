@@ -75,6 +75,28 @@ FileRead readFileBytes(const std::filesystem::path& file, std::size_t maxBytes);
 // last line without an end is a line too.
 std::vector<std::string> splitLines(std::string_view bytes);
 
+// The lines of bytes one after another, as splitLines cuts them, without
+// copying them: each line is a view into the bytes.
+class LineCursor {
+  public:
+    explicit LineCursor(std::string_view bytes) : bytes_(bytes) {}
+    bool atEnd() const { return at_ >= bytes_.size(); }
+    // The next line; the cursor must not be at the end.
+    std::string_view next();
+    // Passes over up to n lines; returns how many there were.
+    std::size_t skip(std::size_t n);
+    // How many lines are left (counted, not read).
+    std::size_t linesLeft() const;
+
+  private:
+    std::string_view bytes_;
+    std::size_t at_ = 0;
+};
+
+// Shifts a stored line of a scrambled file back and turns it into UTF-8,
+// into `out`; false (and `out` empty) when a code lies below the shift.
+bool unscrambleToText(std::string_view stored, std::string& out);
+
 // Reads a file's lines as they are stored, byte for byte (see splitLines). Empty
 // when the file cannot be read or is larger than maxBytes.
 std::optional<std::vector<std::string>> readByteLines(const std::filesystem::path& file,
@@ -92,6 +114,11 @@ std::optional<std::vector<std::string>> readTextLines(const std::filesystem::pat
 bool replaceFileLines(const std::filesystem::path& file, const std::vector<std::string>& lines);
 // Writes bytes in place of the file, as replaceFileLines does.
 bool replaceFileBytes(const std::filesystem::path& file, std::string_view bytes);
+// Writes bytes as a new file that takes nothing's place: as replaceFileBytes
+// writes, but the finished file is put at its name only if nothing stands
+// there, in one step. Exists when a file (or anything else) has that name.
+enum class NewFile { Written, Exists, Failed };
+NewFile writeNewFileBytes(const std::filesystem::path& file, std::string_view bytes);
 // Writes UTF-8 lines as Windows-1252 with CR LF in place of the file, as
 // replaceFileLines does. False when it cannot be written or a line has a
 // character that the code page lacks.
@@ -105,6 +132,33 @@ std::optional<std::vector<std::string>> readScrambledLines(const std::filesystem
 // Shifts the plain lines up and writes them in place of the file, as
 // replaceFileLines does; characters that cannot be stored become "?".
 bool writeScrambledLines(const std::filesystem::path& file, const std::vector<std::string>& lines);
+
+// The plain scratch file: written at one go through one buffer, created anew
+// (never through a link, never over anything but a file of its own), and not
+// flushed to the disk, as nothing reads it back. A failure to write it is
+// silent: it stops the writing and nothing else.
+class ScratchWriter {
+  public:
+    explicit ScratchWriter(const std::filesystem::path& file);
+    ~ScratchWriter();
+    ScratchWriter(const ScratchWriter&) = delete;
+    ScratchWriter& operator=(const ScratchWriter&) = delete;
+    // One line and its CR LF.
+    void line(std::string_view bytes);
+    // Writes what the buffer holds and closes the file.
+    void finish();
+
+  private:
+    void put(std::string_view bytes);
+    void flushBuffer();
+
+    int fd_ = -1;
+    std::string buffer_;
+};
+
+// Removes a file that is not a folder (a link itself, never what it points
+// at); a failure is ignored.
+void removeUnlessFolder(const std::filesystem::path& file);
 
 // Every step of replacing a file passes here first: "open", "line", "flush",
 // "replace"; the step fails when it answers false. Tests set it to make a write

@@ -18,6 +18,8 @@ std::string faultDescription(int number) {
             return N_("Virheellinen arvo");
         case faults::Overflow:
             return N_("Ylivuoto");
+        case faults::OutOfMemory:
+            return N_("Muisti loppui");
         case faults::DivisionByZero:
             return N_("Jako nollalla");
         case faults::TypeMismatch:

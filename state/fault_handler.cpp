@@ -1,6 +1,7 @@
 // Explaining a fault to the player.
 #include "state/fault_handler.h"
 
+#include <algorithm>
 #include <limits>
 
 #include "state/translation.h"
@@ -75,6 +76,14 @@ std::string faultMessage(const Fault& fault, int faultCount) {
     m += "\n";
     m += N_("                    Yritetäänkö vielä jatkaa peliä viasta huolimatta?");
     return m;
+}
+
+void handleFaults(Game& game, int number, std::int64_t times) {
+    auto& count = game.state.faultCount;
+    for (; times > 0 && count < 8; --times) handleFault(game, Fault(number));
+    if (times <= 0) return;
+    constexpr std::int64_t top = std::numeric_limits<std::int32_t>::max();
+    count = std::min(top, std::int64_t{count} + times);
 }
 
 void handleFault(Game& game, const Fault& fault) {

@@ -1,6 +1,7 @@
 // The fault trap and the handler that explains a fault to the player.
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -26,6 +27,10 @@ std::string faultMessage(const Fault& fault, int faultCount);
 // Counts the fault and, for the first eight of the run, asks whether to go on.
 // Returns when the game goes on; "No" ends the program at once.
 void handleFault(Game& game, const Fault& fault);
+
+// The same fault met `times` times over, as handleFault meets each: the
+// first of the run are asked one by one, the rest are counted at once.
+void handleFaults(Game& game, int number, std::int64_t times);
 
 // Runs one statement under the fault trap: a fault abandons the statement,
 // is handled, and the caller goes on with its next statement. Returns false

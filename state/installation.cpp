@@ -1,6 +1,9 @@
 // Finding the game's files without regard to letter case.
 #include "state/installation.h"
 
+#include <dirent.h>
+
+#include <memory>
 #include <system_error>
 #include <vector>
 
@@ -66,10 +69,18 @@ std::filesystem::path follow(std::filesystem::path here, const std::vector<std::
         }
         const std::string want = foldCase(p);
         std::filesystem::path found;
-        for (std::filesystem::directory_iterator it(here, ec), end; !ec && it != end;
-             it.increment(ec)) {
-            if (foldCase(utf8Of(it->path().filename())) == want) {
-                found = it->path();
+        // Listed with the system's own calls: the library's folder iterator
+        // ends the program when the memory runs out, where this passes
+        // std::bad_alloc to the caller. A folder that cannot be listed
+        // leaves the part as it is spelled.
+        const std::unique_ptr<DIR, int (*)(DIR*)> folder(::opendir(here.c_str()), ::closedir);
+        while (folder) {
+            const dirent* entry = ::readdir(folder.get());
+            if (!entry) break;
+            const std::string_view name(entry->d_name);
+            if (name == "." || name == "..") continue;
+            if (foldCase(name) == want) {
+                found = here / std::filesystem::path(std::string(name));
                 break;
             }
         }

@@ -103,23 +103,27 @@ bool runContinueLoader(Game& game, LoaderView& view, std::string_view lastGame) 
     // leaves the start screen as it was, so a new game can still be started.
     const StoredGame stored = readStoredGame(game.install, lastGame);
     if (stored.problem != ReadProblem::None) {
-        game.host.message(unreadableGameMessage(stored.problem, lastGame) +
-                          " Edellistä tilannetta ei voitu jatkaa.");
+        game.host.message(fill(N_("%1 Edellistä tilannetta ei voitu jatkaa."),
+                               {unreadableGameMessage(stored.problem, lastGame)}));
         return false;
     }
     GameState& s = game.state;
     view.progressStep();
-    setNewGameWages(s);
-    setStandardWages(s);
     view.setLoaderText(N_("Jatketaan edellistä.."));
     view.touch("Tilanne");
-    view.nameSavedGame(lastGame);
     // Reading the game reaches the stable's price bar, the charts' lists and
     // the goods' selling boxes, in the order of the file.
     view.touch("Hevostalli");
     view.touch("Käyrät");
     view.touch("Tuotteet");
-    openGame(game, stored.lines);  // the saved wages replace the ones just set
+    // The game is read aside, over the new game's wages (the saved wages
+    // replace them); the running game and the name box change only once
+    // the whole game has been read.
+    openGame(game, stored.bytes, OpenedLists::Appended, [](Game& opened) {
+        setNewGameWages(opened.state);
+        setStandardWages(opened.state);
+    });
+    view.nameSavedGame(lastGame);
 
     view.progressStep();
     setBasePrices(s);

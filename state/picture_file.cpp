@@ -24,12 +24,16 @@ bool isWholeJpeg(std::string_view b) {
         const bool sof =
             marker >= 0xC0 && marker <= 0xCF && marker != 0xC4 && marker != 0xC8 && marker != 0xCC;
         if (sof) {
-            // Precision, height, width, components: a picture of no size is none.
+            // Precision, height, width, components: a picture of no size is
+            // none (the decoder takes no height from a later mark), and one
+            // too large to show is none either.
             if (length < 8) return false;
             const std::size_t height = (std::size_t{at(i + 3)} << 8) | at(i + 4);
             const std::size_t width = (std::size_t{at(i + 5)} << 8) | at(i + 6);
-            if (width == 0 || at(i + 7) == 0) return false;
-            (void)height;  // 0 is allowed: a later mark may give it
+            if (at(i + 2) != 8 || width == 0 || height == 0 || at(i + 7) == 0) return false;
+            if (width > kPictureMaxSide || height > kPictureMaxSide ||
+                width * height > kPictureMaxPixels)
+                return false;
             frame = true;
         }
         i += length;

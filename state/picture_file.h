@@ -2,6 +2,7 @@
 // checked to be whole JPEG pictures before any window shows them.
 #pragma once
 
+#include <cstddef>
 #include <filesystem>
 #include <string>
 #include <string_view>
@@ -15,7 +16,15 @@ enum class PictureResult {
     Damaged,  // a file is there, but it is no whole picture
 };
 
-// Whether bytes make a whole JPEG picture: the start mark, a frame header, a
+// The largest picture the game shows: no side over 16384 pixels and at most
+// 24 million pixels in all, so that a decoded picture (4 bytes a pixel) stays
+// well within what a window's picture reader allocates. A larger one is
+// damaged in the game and in the headless player alike.
+inline constexpr std::size_t kPictureMaxSide = 16384;
+inline constexpr std::size_t kPictureMaxPixels = 24'000'000;
+
+// Whether bytes make a whole JPEG picture the game shows: the start mark, a
+// frame header of 8-bit samples and of a size within the limits above, a
 // scan, and the end mark, every segment within the bytes.
 bool isWholeJpeg(std::string_view bytes);
 

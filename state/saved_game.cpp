@@ -9,6 +9,7 @@
 #include <cmath>
 #include <functional>
 #include <system_error>
+#include <type_traits>
 
 #include "state/codec.h"
 #include "state/fault_handler.h"
@@ -187,20 +188,113 @@ const std::vector<Line>& tailLines() {
     return lines;
 }
 
-// The plain lines of a game, read one after another as the fault trap sees them.
-class PlainReader {
+// The stored lines of a game, read one after another as the fault trap sees
+// them, each shifted back into text as it is read.
+class StoredReader {
   public:
-    explicit PlainReader(const std::vector<std::string>& lines) : lines_(lines) {}
-    std::string read() {
-        if (next_ >= lines_.size()) raiseFault(faults::PastEndOfFile);
-        return fromCp1252(lines_[next_++]);
+    explicit StoredReader(std::string_view stored)
+        : lines_(stored), total_(LineCursor(stored).linesLeft()) {}
+    // The next line as plain text; past the end, fault 62. A line with a code
+    // below the shift (told of before the reading) reads as empty.
+    void readInto(std::string& out) {
+        if (lines_.atEnd()) raiseFault(faults::PastEndOfFile);
+        ++read_;
+        unscrambleToText(lines_.next(), out);
     }
-    bool atEnd() const { return next_ >= lines_.size(); }
+    std::string read() {
+        std::string out;
+        readInto(out);
+        return out;
+    }
+    // Passes over n lines, which must be there.
+    void skip(std::size_t n) { read_ += lines_.skip(n); }
+    std::size_t linesLeft() const { return total_ - read_; }
 
   private:
-    const std::vector<std::string>& lines_;
-    std::size_t next_ = 0;
+    LineCursor lines_;
+    std::size_t total_;
+    std::size_t read_ = 0;
 };
+
+// What an item of a history list takes in memory.
+std::size_t itemCost(const std::string& item) {
+    // A short text lives inside the string itself.
+    constexpr std::size_t kInside = 15;
+    return sizeof(std::string) + (item.size() > kInside ? item.size() + 1 : 0);
+}
+
+// Reads the six history lists' counts and items into the game. The items
+// take `room`; the repeats of a missing item line stand for lines the file
+// does not hold, and take `repeatRoom` of it at most.
+void readLists(Game& game, StoredReader& in, std::size_t room, std::size_t repeatRoom) {
+    Holding count, item;
+    std::string text;
+    for (auto& list : game.held.history) {
+        trap(game, [&] { count = in.read(); });
+        // Counts beyond 16 bits are read back as written.
+        I32 n;
+        trap(game, [&] { n = numberOf(count); });
+        if (n <= 0) continue;
+        const std::size_t wanted = static_cast<std::size_t>(n.get());
+
+        // The items the file holds: the reading of a line cannot fail here,
+        // and an item is appended while the room lasts.
+        const std::size_t inFile = std::min(wanted, in.linesLeft());
+        list.reserve(list.size() + std::min(inFile, room / sizeof(std::string)));
+        std::size_t i = 0;
+        for (; i < inFile; ++i) {
+            in.readInto(text);
+            const std::size_t cost = itemCost(text);
+            if (cost > room) break;
+            room -= cost;
+            if (i + 1 == inFile) item = text;
+            list.push_back(std::move(text));
+        }
+        if (i < inFile) {
+            // The room has run out: the line that did not fit and those after
+            // it are read, and each append fails.
+            if (const std::size_t after = inFile - i - 1; after > 0) {
+                in.skip(after - 1);
+                in.readInto(text);
+            }
+            item = text;
+            handleFaults(game, faults::OutOfMemory, static_cast<std::int64_t>(inFile - i));
+        }
+
+        // Items past the end of the file: each read fails and the last item
+        // read is appended again, in one step once the faults are no longer
+        // asked one by one.
+        std::int64_t rest = static_cast<std::int64_t>(wanted - inFile);
+        const std::string repeated = textOf(item);
+        const std::size_t cost = itemCost(repeated);
+        for (; rest > 0 && game.state.faultCount < 8; --rest) {
+            handleFault(game, Fault(faults::PastEndOfFile));
+            if (cost > std::min(room, repeatRoom)) {
+                handleFault(game, Fault(faults::OutOfMemory));
+                continue;
+            }
+            room -= cost;
+            repeatRoom -= cost;
+            list.push_back(repeated);
+        }
+        if (rest > 0) {
+            const std::int64_t fits =
+                std::min<std::int64_t>(rest, std::min(room, repeatRoom) / cost);
+            list.reserve(list.size() + static_cast<std::size_t>(fits));
+            list.insert(list.end(), static_cast<std::size_t>(fits), repeated);
+            room -= static_cast<std::size_t>(fits) * cost;
+            repeatRoom -= static_cast<std::size_t>(fits) * cost;
+            handleFaults(game, faults::PastEndOfFile, rest);
+            handleFaults(game, faults::OutOfMemory, rest - fits);
+        }
+    }
+}
+
+// The history lists of a game, as the swap below moves them.
+using HistoryLists = decltype(HeldValues::history);
+
+static_assert(std::is_nothrow_swappable_v<GameState> && std::is_nothrow_swappable_v<HeldValues>,
+              "an opened game takes the running game's place in a step that cannot fail");
 
 // Saving into a missing Data/ creates it.
 void makeDataFolder(const Installation& install) {
@@ -291,7 +385,16 @@ std::vector<std::string> savedGameFiles(const Installation& install) {
          it.increment(ec)) {
         const std::string name = utf8Of(it->path().filename());
         std::error_code fileEc;
-        if (endsWithSav(name) && it->is_regular_file(fileEc)) files.push_back(name);
+        if (!endsWithSav(name) || !it->is_regular_file(fileEc)) continue;
+        // Only a name that "Avaa" finds again: the name box gets the name
+        // without its ".sav", and "Avaa" opens that name with ".sav" put back.
+        // A name that is no valid text, holds a line break or a character the
+        // game cannot store, or stands behind another file of the same name in
+        // other letter case, would open nothing or another game.
+        const std::string reopened =
+            std::string(gameNameOfFile(name)) + std::string(kSavedGameExtension);
+        const auto path = gameFilePath(install, reopened);
+        if (path && *path == it->path()) files.push_back(name);
     }
     std::sort(files.begin(), files.end(), [](const std::string& a, const std::string& b) {
         const std::string fa = foldCase(a), fb = foldCase(b);
@@ -313,10 +416,14 @@ SaveResult saveGame(Game& game, std::string_view fileName) {
         for (const std::string& line : savedGameLines(game))
             plain.push_back(toStorableCp1252(line));
     });
-    trap(game, [&] {
-        makeDataFolder(game.install);
-        if (!replaceFileLines(scratch, plain)) raiseFault(faults::FileAccess);
-    });
+    trap(game, [&] { makeDataFolder(game.install); });
+    // The scratch file is written where it can be; nothing reads it back, so
+    // a failure to write it is no fault.
+    {
+        ScratchWriter writer(scratch);
+        for (const std::string& line : plain) writer.line(line);
+        writer.finish();
+    }
 
     // Shifting the lines into the game file: a failure ends it without a
     // question, and the file keeps its previous content. The lines are shifted
@@ -350,7 +457,7 @@ StoredGame readStoredGame(const Installation& install, std::string_view fileName
     }
     FileRead read = readFileBytes(*file, kSavedGameMaxBytes);
     game.problem = read.problem;
-    if (game.problem == ReadProblem::None) game.lines = splitLines(read.bytes);
+    if (game.problem == ReadProblem::None) game.bytes = std::move(read.bytes);
     return game;
 }
 
@@ -368,75 +475,90 @@ std::string unreadableGameMessage(ReadProblem problem, std::string_view fileName
         case ReadProblem::Missing:
             return fill(N_("Tilannetta %1 ei löydy."), {name});
         case ReadProblem::NotAFile:
-            return name + " ei ole tallennettu tilanne vaan kansio, laite tai muu erikoistiedosto.";
+            return fill(N_("%1 ei ole tallennettu tilanne vaan kansio, laite tai muu erikoistiedosto."),
+                        {name});
         case ReadProblem::Unreadable:
             return fill(N_("Tilannetta %1 ei voitu lukea: tiedoston lukeminen ei ole sallittua tai "
                            "levy ei vastaa."),
                         {name});
         case ReadProblem::TooLarge:
-            return name + " on liian suuri ollakseen pelin tallentama tilanne.";
+            return fill(N_("%1 on liian suuri ollakseen pelin tallentama tilanne."), {name});
         case ReadProblem::Empty:
             return fill(N_("Tilanne %1 on tyhjä."), {name});
     }
     return {};
 }
 
-void openGame(Game& game, const std::vector<std::string>& stored) {
-    // Shift each line back. A line with a code below the shift is reported and
-    // kept as an empty line, so the lines after it keep their places.
-    std::vector<std::string> plain;
-    plain.reserve(stored.size());
-    for (const std::string& line : stored) {
-        std::string back;
-        trap(game, [&] { back = unscramble(line); });
-        plain.push_back(std::move(back));
+void openGame(Game& game, std::string_view stored, OpenedLists lists,
+              const std::function<void(Game&)>& prepare) {
+    // The new game, built aside from the running one.
+    Game opened(game.random, game.host, game.install);
+    opened.state = game.state;
+    if (lists == OpenedLists::Appended) {
+        opened.held = game.held;
+    } else {
+        // Copied without the running game's lists, which the new game leaves.
+        HistoryLists running;
+        std::swap(running, game.held.history);
+        try {
+            opened.held = game.held;
+        } catch (...) {
+            std::swap(running, game.held.history);
+            throw;
+        }
+        std::swap(running, game.held.history);
     }
-    // The plain lines pass through the scratch file where it can be written;
-    // the reading itself works from memory, so a read-only Data/ opens games.
-    const fs::path scratch = game.install.resolve(kScratchFile);
-    removeScratchFile(game.install);
-    replaceFileLines(scratch, plain);
+    if (prepare) prepare(opened);
 
-    PlainReader in(plain);
+    // A line with a code below the shift is reported and read as an empty
+    // line, so the lines after it keep their places. The plain lines pass
+    // through the scratch file where it can be written.
+    {
+        ScratchWriter scratch(game.install.resolve(kScratchFile));
+        std::int64_t broken = 0;
+        std::string plain;
+        for (LineCursor lines(stored); !lines.atEnd();) {
+            const std::string_view line = lines.next();
+            plain.assign(line);
+            for (char& ch : plain) {
+                const int code = static_cast<unsigned char>(ch) - kScrambleOffset;
+                if (code < 0) {
+                    plain.clear();
+                    ++broken;
+                    break;
+                }
+                ch = static_cast<char>(code);
+            }
+            scratch.line(plain);
+        }
+        scratch.finish();
+        handleFaults(opened, faults::InvalidArgument, broken);
+    }
+
+    StoredReader in(stored);
     for (const Line& line : headLines()) {
         Holding held;
-        trap(game, [&] { held = in.read(); });
-        trap(game, [&] { line.read(game, held); });
+        trap(opened, [&] { held = in.read(); });
+        trap(opened, [&] { line.read(opened, held); });
     }
-
-    Holding count, item;
-    // Items read past the end of the file repeat the last item read; a damaged
-    // count of thousands of millions must not fill the memory with them, so
-    // the repeats may take no more room than a game file may.
-    std::size_t repeatRoom = kSavedGameMaxBytes;
-    for (auto& list : game.held.history) {
-        trap(game, [&] { count = in.read(); });
-        // Counts beyond 16 bits are read back as written.
-        I32 n;
-        trap(game, [&] { n = numberOf(count); });
-        for (std::int32_t i = 0; i < n; ++i) {
-            if (in.atEnd()) {
-                const std::size_t room = textOf(item).size() + sizeof(std::string);
-                if (room > repeatRoom) break;
-                repeatRoom -= room;
-            }
-            trap(game, [&] { item = in.read(); });
-            trap(game, [&] { list.push_back(textOf(item)); });
-        }
-    }
-
+    readLists(opened, in, std::max(2 * stored.size(), kListRoomAtLeast),
+              std::max(stored.size(), kRepeatRoomAtLeast));
     Holding tail;
     for (const Line& line : tailLines()) {
-        trap(game, [&] { tail = in.read(); });
-        trap(game, [&] { line.read(game, tail); });
+        trap(opened, [&] { tail = in.read(); });
+        trap(opened, [&] { line.read(opened, tail); });
     }
-
     removeScratchFile(game.install);
+
+    // The whole game has been read: it takes the running game's place.
+    using std::swap;
+    swap(game.state, opened.state);
+    swap(game.held, opened.held);
 }
 
 void removeScratchFile(const Installation& install) {
-    std::error_code ec;
-    fs::remove(install.resolve(kScratchFile), ec);
+    // Only the file of that name: a folder someone named so stays.
+    removeUnlessFolder(install.resolve(kScratchFile));
 }
 
 void showSeason(Game& game) {

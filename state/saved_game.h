@@ -4,6 +4,7 @@
 
 #include <cstddef>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -76,10 +77,10 @@ enum class SaveResult { Written, Failed };
 SaveResult saveGame(Game& game, std::string_view fileName);
 
 // A game file of Data/ read whole, before anything of the running game changes:
-// its stored lines, or why it could not be read at all (missing, not a regular
+// its stored bytes, or why it could not be read at all (missing, not a regular
 // file, unreadable, larger than any game, empty).
 struct StoredGame {
-    std::vector<std::string> lines;
+    std::string bytes;
     ReadProblem problem = ReadProblem::None;
 };
 StoredGame readStoredGame(const Installation& install, std::string_view fileName);
@@ -87,15 +88,36 @@ StoredGame readStoredGame(const Installation& install, std::string_view fileName
 // What the player is told of a game file that could not be read at all.
 std::string unreadableGameMessage(ReadProblem problem, std::string_view fileName);
 
-// Reads a game file's stored lines into the state and the held values, under
-// the fault trap; the plain lines pass through the scratch file where it can be
-// written, but nothing depends on it. The history lists get the
-// file's items appended. A missing or broken line leaves its holding value as
-// it was: empty for each head line at first, so its field becomes 0 (or empty);
-// the list counts, the list items and the tail lines each share one holding
-// value, so there a missing line repeats the last value read. A line that does
-// not convert leaves its field as it was before the opening.
-void openGame(Game& game, const std::vector<std::string>& stored);
+// Whether the game read over the running one starts from its history lists
+// (they get the file's items appended) or from empty ones.
+enum class OpenedLists { Appended, Emptied };
+
+// Reads a game file's stored bytes into the state and the held values, under
+// the fault trap. The game is read into a new one built aside from the
+// running game (its lists emptied first when asked, then `prepare` run on
+// it), and takes the running game's place only once the whole read has
+// succeeded, in one step that cannot fail: a read that fails on the way (out
+// of memory, std::bad_alloc) leaves the running game as it was.
+//
+// The file is read once, line by line in place; the plain lines pass through
+// the scratch file where it can be written, but nothing depends on it. A
+// missing or broken line leaves its holding value as it was: empty for each
+// head line at first, so its field becomes 0 (or empty); the list counts, the
+// list items and the tail lines each share one holding value, so there a
+// missing line repeats the last value read, the repeats appended at once. A
+// line that does not convert leaves its field as it was before the opening.
+// The lists' items may take, all told, twice the file's size in memory (at
+// least kListRoomAtLeast), and the repeats of missing lines no more than the
+// file's size (at least kRepeatRoomAtLeast): an item beyond that is not
+// appended, as the game's memory has run out for it (fault 7).
+void openGame(Game& game, std::string_view stored, OpenedLists lists = OpenedLists::Appended,
+              const std::function<void(Game&)>& prepare = {});
+
+// The memory the lists' items of an opened game may always take: far more
+// than a career of thousands of years fills.
+inline constexpr std::size_t kListRoomAtLeast = std::size_t{32} << 20;
+// The memory the repeats of missing list lines may always take.
+inline constexpr std::size_t kRepeatRoomAtLeast = std::size_t{1} << 20;
 
 // Deletes the scratch file if it is there; a failure is ignored.
 void removeScratchFile(const Installation& install);

@@ -223,16 +223,23 @@ Control& ScreenModel::escapeTarget() {
     Control* best = nullptr;
     std::size_t bestDepth = 0;
     for (Control& c : controls_) {
-        if (!c.escape || !reachable(c)) continue;
-        // The panel the button closes; none for the window's own close.
-        const std::string& closed = c.escapePanel.empty() ? c.panel : c.escapePanel;
         std::size_t depth = 0;
-        if (!closed.empty()) {
-            const Control* panel = find(closed);
-            if (!panel || !reachable(*panel)) continue;
-            depth = panelDepth(*panel) + 1;
+        if (c.onEscape) {
+            // An open panel that Escape hides by itself.
+            if (!reachable(c)) continue;
+            depth = panelDepth(c) + 1;
+        } else {
+            if (!c.escape || !reachable(c)) continue;
+            // The panel the button closes; none for the window's own close.
+            const std::string& closed = c.escapePanel.empty() ? c.panel : c.escapePanel;
+            if (!closed.empty()) {
+                const Control* panel = find(closed);
+                if (!panel || !reachable(*panel)) continue;
+                depth = panelDepth(*panel) + 1;
+            }
         }
-        if (!best || depth > bestDepth) {
+        // A panel's own close button wins over hiding the panel it lies in.
+        if (!best || depth > bestDepth || (depth == bestDepth && best->onEscape && !c.onEscape)) {
             best = &c;
             bestDepth = depth;
         }
@@ -242,7 +249,11 @@ Control& ScreenModel::escapeTarget() {
 }
 
 void ScreenModel::escape() {
-    click(escapeTarget().name);
+    Control& target = escapeTarget();
+    if (target.onEscape)
+        target.onEscape();
+    else
+        click(target.name);
 }
 
 void ScreenModel::setValue(Control& c, int value) {

@@ -66,6 +66,9 @@ struct Control {
     // or the window when it lies in no panel.
     bool escape = false;
     std::string escapePanel;
+    // Panels that no button of theirs closes: Escape hides the panel with this
+    // handler (the window's own way of hiding it); empty when Escape leaves it.
+    std::function<void()> onEscape;
     // Buttons: the key that presses it wherever the focus is in its window
     // ("F5", "Alt+E"); empty for none.
     std::string shortcut;
@@ -113,6 +116,11 @@ struct Control {
     Control& answersEscape(std::string closedPanel = {}) {
         escape = true;
         escapePanel = std::move(closedPanel);
+        return *this;
+    }
+    // A panel without a close button of its own: Escape hides it with `hide`.
+    Control& hiddenByEscape(std::function<void()> hide) {
+        onEscape = std::move(hide);
         return *this;
     }
     Control& keyed(std::string key) {
@@ -194,11 +202,13 @@ class ScreenModel {
     // click does. Refused when the control or that button cannot be reached,
     // or when Enter there presses nothing.
     void enter(std::string_view control);
-    // Escape: presses the button that closes the innermost open panel, or the
-    // window itself when no open panel has one. Refused when nothing answers it.
+    // Escape: presses the button that closes the innermost open panel (or hides
+    // a panel that has no such button), or the window's own close when no
+    // panel is open. Refused when nothing answers it.
     void escape();
-    // The buttons Enter and Escape would press now; a ScreenError as above
-    // when they would press none.
+    // The buttons Enter and Escape would press now (for Escape, the panel it
+    // hides where no button closes it); a ScreenError as above when they would
+    // press none.
     Control& enterTarget(std::string_view control);
     Control& escapeTarget();
 

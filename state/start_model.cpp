@@ -3,6 +3,7 @@
 #include "state/start_model.h"
 
 #include <algorithm>
+#include <new>
 
 #include "state/saved_game.h"
 #include "state/tables.h"
@@ -61,18 +62,28 @@ void StartModel::drawTick() {
 }
 
 void StartModel::continueGame() {
-    // The entry panel stays; the bar grows below it.
+    // The entry panel stays; the bar grows below it from the loader's first
+    // step. A game that cannot be read at all is told of before that step,
+    // over the start screen as it was, and leaves it so.
     step_ = kContinueStep;
     steps_ = 0;
-    Lataus.visible = true;
-    // A game that cannot be read at all leaves the start screen as it was.
-    if (!runContinueLoader(game, *this, Viime.text)) {
+    const auto restore = [this] {
         Lataus.visible = false;
         palkki.value = kBarAtRest;
+        Texti.text = "Ladataan uutta tilannetta";
+    };
+    try {
+        if (!runContinueLoader(game, *this, Viime.text)) restore();
+    } catch (const std::bad_alloc&) {
+        // Out of memory while the game was read: the running game is as it
+        // was, and so is the start screen.
+        restore();
+        throw;
     }
 }
 
 void StartModel::progressStep() {
+    Lataus.visible = true;
     ++steps_;
     palkki.value += step_;
     if (onProgress) onProgress();

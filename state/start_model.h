@@ -30,9 +30,10 @@ class StartModel final : public ScreenModel, private LoaderView {
                           .in("ikkuna")
                           .limit(kNameMaxLength)
                           .enterPresses("Command1")
-                          .accepting([](std::string_view name) { return isPlayerName(name); });
+                          .accepting([](std::string_view name) { return isPlayerName(name); })
+                          .titled(N_("Pelaajan nimi"));
     Control& Label2 = label("Label2", N_("Valitse tehtävä")).in("ikkuna");
-    Control& lista = list("lista").in("ikkuna");
+    Control& lista = list("lista").in("ikkuna").titled(N_("Pelityyppi"));
     Control& Viime = label("Viime", "").in("ikkuna");
     Control& Command2 =
         button("Command2", N_("Jatka tilannetta"), [this] { continueGame(); }).in("ikkuna");

@@ -56,6 +56,7 @@ ProductsModel::Goods ProductsModel::addAutoBoxes() {
     for (Product p : kAutoTradeOrder) {
         goods[p] = &checkBox(std::string(info(p).autoBox), std::string(info(p).autoCaption))
                         .in("taulu")
+                        .titled(fill(N_("Myy automaattisesti: %1"), {info(p).autoCaption}))
                         .changed([this, p] { game.held.autoTrade[p] = autoBoxes[p]->checked; });
     }
     return goods;
@@ -69,9 +70,13 @@ void ProductsModel::load() {
     ots1.picture = strip;
 }
 
-void ProductsModel::prepare() {
+void ProductsModel::hidePanel() {
     Kuva.picture.clear();
     akkuna.visible = false;
+}
+
+void ProductsModel::prepare() {
+    hidePanel();
     taulu.visible = false;
     setBasePrices(game.state);
     akkuna.picture = randomBackground(game);

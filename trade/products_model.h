@@ -41,7 +41,7 @@ class ProductsModel final : public ScreenModel {
     Goods stockLabels = addStockLabels();
 
     // The trade panel.
-    Control& akkuna = picture("akkuna").hidden();
+    Control& akkuna = picture("akkuna").hidden().hiddenByEscape([this] { hidePanel(); });
     Control& Tuote = label("Tuote", N_("Tuote")).in("akkuna");
     Control& ots1 = picture("ots(1)").in("akkuna");
     Control& Label2 =
@@ -63,7 +63,10 @@ class ProductsModel final : public ScreenModel {
     Goods autoBoxes = addAutoBoxes();
     Control& Line2 = picture("Line2").in("taulu");
     Control& MyyntiAika = label("MyyntiAika", std::string(kWeekly)).in("taulu");
-    Control& rulla = scrollBar("rulla", 0, 1, 1).in("taulu").changed([this] { intervalChanged(); });
+    Control& rulla = scrollBar("rulla", 0, 1, 1)
+                         .in("taulu")
+                         .changed([this] { intervalChanged(); })
+                         .titled(N_("Myyntiväli"));
     Control& Command4 = button("Command4", N_("Sulje"), [this] { taulu.visible = false; })
                             .in("taulu")
                             .answersEscape();
@@ -91,6 +94,8 @@ class ProductsModel final : public ScreenModel {
     void windowHovered() override;
 
   private:
+    // Hides the trade panel as opening the window does.
+    void hidePanel();
     Goods addPictures();
     Goods addStockLabels();
     Goods addAutoBoxes();

@@ -67,7 +67,7 @@ ProductsScreen::ProductsScreen(ProductsModel& model, PictureCache& pictures, QWi
 
     // The title strip with the heading over it.
     auto* strip = new PicturePanel(QStringLiteral("ots(0)"), this, true);
-    strip->setFixedHeight(ui::twips(1000));
+    strip->setFixedHeight(ui::twips(850));
     QLabel* aihe =
         makeLabel("aihe", strip, ui::gameFont(kSerif, 20, true, true), ui::titleChipStyle());
     auto* stripRow = new QHBoxLayout(strip);
@@ -95,7 +95,9 @@ ProductsScreen::ProductsScreen(ProductsModel& model, PictureCache& pictures, QWi
             *std::find_if(kProducts.begin(), kProducts.end(),
                           [&](const ProductInfo& p) { return p.picture == c.name; });
         auto* picture = new PicturePanel(ui::toQ(c.name), board, true);
-        picture->setFixedSize(ui::twips(1400), ui::twips(1050));
+        // The board, the trade panel and the board of automatic selling keep
+        // their places side by side within a 1024-pixel-wide screen.
+        picture->setFixedSize(ui::twips(1300), ui::twips(975));
         picture->setCursor(Qt::PointingHandCursor);
         // Every stock in one size, the cakes' too.
         QLabel* stock = makeLabel(std::string(good.stockLabel), board,
@@ -214,8 +216,8 @@ ProductsScreen::ProductsScreen(ProductsModel& model, PictureCache& pictures, QWi
     footer->addWidget(makeButton("Command1", this, nappi, 2400));
 
     auto* root = new QVBoxLayout(this);
-    root->setContentsMargins(ui::twips(300), ui::twips(250), ui::twips(300), ui::twips(300));
-    root->setSpacing(ui::twips(250));
+    root->setContentsMargins(ui::twips(300), ui::twips(150), ui::twips(300), ui::twips(250));
+    root->setSpacing(ui::twips(200));
     root->addWidget(strip);
     root->addLayout(body, 1);
     root->addLayout(footer);

@@ -1,25 +1,38 @@
 // The cash sign window.
 #include "ui/cash_sign.h"
 
+#include <xcb/xcb.h>
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QPainter>
+#include <QWindow>
+#include <cstdint>
+#include <cstdlib>
+#include <cstring>
 
 #include "ui/screen.h"
 #include "ui/ui_support.h"
 
 namespace kontio {
+int CashSignWindow::captionHeight() {
+    return ui::cashSignCaptionHeight();
+}
 
 CashSignWindow::CashSignWindow(CashSignModel& model, PictureCache& pictures, QWidget* parent)
-    : QWidget(parent,
-              Qt::Tool | Qt::WindowTitleHint | Qt::CustomizeWindowHint | Qt::WindowStaysOnTopHint),
+    // A tool window without the window manager's frame: managers such as
+    // openbox draw minimise, maximise and close on every title bar they give,
+    // whatever a window asks, and the sign has no control box.
+    : QWidget(parent, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint |
+                          Qt::WindowDoesNotAcceptFocus),
       model_(model),
       pictures_(pictures) {
     setObjectName(ui::toQ(model.name()));
     // The sign only shows the cash: the keyboard stays with the window the player
     // works in.
     setAttribute(Qt::WA_ShowWithoutActivating);
-    setWindowFlag(Qt::WindowDoesNotAcceptFocus);
-    setFixedSize(ui::twips(4200), std::max(ui::twips(375), 28));
+    setFocusPolicy(Qt::NoFocus);
+    setFixedSize(ui::cashSignSize());
     auto* Label1 = new QLabel(this);
     Label1->setObjectName(QStringLiteral("Label1"));
     auto* Rahatilaz = new QLabel(this);
@@ -29,21 +42,46 @@ CashSignWindow::CashSignWindow(CashSignModel& model, PictureCache& pictures, QWi
         l->setStyleSheet(QStringLiteral("color: white; background: transparent;"));
     }
     auto* layout = new QHBoxLayout(this);
-    layout->setContentsMargins(8, 0, 8, 0);
+    // Below the painted caption strip.
+    layout->setContentsMargins(8, captionHeight(), 8, 0);
     layout->addWidget(Label1);
     layout->addWidget(Rahatilaz, 1);
     ui::fillBackground(this, QColor(60, 40, 20));
     sync();
 }
 
-void CashSignWindow::placeAtTopRight(const QRect& mainWindow) {
-    // The frame counts: the sign's title bar and edges stay on the screen too.
-    const QRect frame = frameGeometry();
-    move(mainWindow.right() + 1 - frame.width(), mainWindow.top());
+void CashSignWindow::stayWith(QWidget* mainWindow) {
+    mainWindow->winId();
+    winId();
+    if (windowHandle() && mainWindow->windowHandle())
+        windowHandle()->setTransientParent(mainWindow->windowHandle());
+    // On X the window manager reads this before the sign first shows; Qt keeps
+    // these states beside its own when it maps the window.
+    auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    if (x11 && QGuiApplication::platformName() == QLatin1String("xcb") && x11->connection()) {
+        xcb_connection_t* c = x11->connection();
+        const auto atom = [c](const char* name) {
+            const xcb_intern_atom_cookie_t cookie =
+                xcb_intern_atom(c, 0, static_cast<std::uint16_t>(std::strlen(name)), name);
+            xcb_intern_atom_reply_t* reply = xcb_intern_atom_reply(c, cookie, nullptr);
+            const xcb_atom_t a = reply ? reply->atom : static_cast<xcb_atom_t>(XCB_ATOM_NONE);
+            std::free(reply);
+            return a;
+        };
+        const xcb_atom_t states[] = {atom("_NET_WM_STATE_SKIP_TASKBAR"),
+                                     atom("_NET_WM_STATE_SKIP_PAGER")};
+        xcb_change_property(c, XCB_PROP_MODE_REPLACE, static_cast<xcb_window_t>(winId()),
+                            atom("_NET_WM_STATE"), XCB_ATOM_ATOM, 32, 2, states);
+        xcb_flush(c);
+    }
 }
 
-bool CashSignWindow::reachesPast(const QRect& mainWindow) const {
-    return isVisible() && !mainWindow.contains(frameGeometry());
+void CashSignWindow::placeAtTopRight(const QRect& screen) {
+    move(screen.right() + 1 - width(), screen.top());
+}
+
+bool CashSignWindow::reachesPast(const QRect& screen) const {
+    return isVisible() && !screen.contains(frameGeometry());
 }
 
 QString CashSignWindow::cashText() const {
@@ -65,6 +103,19 @@ void CashSignWindow::sync() {
 
 void CashSignWindow::paintEvent(QPaintEvent*) {
     paintCover(this, background_);
+    // The caption strip of a small tool window, with the window's caption.
+    QPainter p(this);
+    const QRect strip(0, 0, width(), captionHeight());
+    QLinearGradient shade(strip.topLeft(), strip.topRight());
+    shade.setColorAt(0, QColor(20, 40, 100));
+    shade.setColorAt(1, QColor(70, 110, 170));
+    p.fillRect(strip, shade);
+    p.setPen(Qt::white);
+    p.setFont(ui::cashSignCaptionFont());
+    p.drawText(strip.adjusted(6, 0, -6, 0), Qt::AlignLeft | Qt::AlignVCenter, windowTitle());
+    p.setPen(QColor(20, 20, 20));
+    p.setBrush(Qt::NoBrush);
+    p.drawRect(rect().adjusted(0, 0, -1, -1));
 }
 
 }  // namespace kontio

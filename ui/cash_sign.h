@@ -1,5 +1,7 @@
-// The cash sign drawn from its model: a small window at the top right that
-// shows the cash after a purchase.
+// The cash sign drawn from its model: a small tool window at the top right of
+// the screen that shows the cash after a purchase. It wears no frame of the
+// window manager's (no minimise, maximise or close, no taskbar entry) and paints
+// its own caption strip; the full-screen windows leave its place free.
 #pragma once
 
 #include <QPixmap>
@@ -15,13 +17,18 @@ class CashSignWindow final : public QWidget {
   public:
     CashSignWindow(CashSignModel& model, PictureCache& pictures, QWidget* parent = nullptr);
 
-    // Places the window, frame and all, at the top right corner of the main window.
-    void placeAtTopRight(const QRect& mainWindow);
-    // Whether the shown sign reaches past the main window (and so past the screen).
-    bool reachesPast(const QRect& mainWindow) const;
+    // Makes the sign a window of the main window's: the window manager keeps it
+    // with that window and lists no entry of its own.
+    void stayWith(QWidget* mainWindow);
+    // Places the sign at the top right corner of the screen the main window is on.
+    void placeAtTopRight(const QRect& screen);
+    // Whether the shown sign reaches past the screen.
+    bool reachesPast(const QRect& screen) const;
     // Copies the model; a sign shown again comes in front.
     void sync();
     QString cashText() const;
+    // The height of the caption strip it paints.
+    static int captionHeight();
 
   protected:
     void paintEvent(QPaintEvent* event) override;

@@ -6,6 +6,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "state/translation.h"
 #include "ui/ui_support.h"
 
 namespace kontio {
@@ -23,6 +24,8 @@ void FramedPicture::paintEvent(QPaintEvent*) {
 
 EventWindow::EventWindow(EventModel& model, PictureCache& pictures, QWidget* parent)
     : ModelScreen(model, pictures, parent), event_(model) {
+    // What a screen reader and a window list call it.
+    setWindowTitle(ui::toQ(translate(N_("Tapahtuma"))));
     auto* Kuva = new FramedPicture(QStringLiteral("Kuva"), this);
     Kuva->setMinimumSize(1, 1);
     auto* Tapahtuma = new QLabel(this);

@@ -142,12 +142,16 @@ MainWindow::MainWindow(MainWindowModel& model, const ScreenModels& all, PictureC
     middle->addLayout(gauges);
 
     // The buttons share the row evenly: a caption that grows under the mouse
-    // moves no other button.
+    // moves no other button. They are tall enough for a caption of two lines,
+    // as "Seuraava päivä" takes on a narrow screen, with room around it.
+    const int rowHeight =
+        ui::twoLineButtonHeight(ui::gameFont(QStringLiteral("Times New Roman"), 12, true), 500);
     auto* row = new QHBoxLayout;
     for (const char* name : {"Command1", "Command2", "Command3", "Command5", "Command6", "Command8",
                              "Hepotalli", "Command7", "Stat", "Command4"}) {
         PictureButton* b = button(name);
         b->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
+        b->setFixedHeight(rowHeight);
         row->addWidget(b, 1);
     }
 
@@ -167,6 +171,23 @@ MainWindow::MainWindow(MainWindowModel& model, const ScreenModels& all, PictureC
     bind();
 }
 
+void MainWindow::resizeEvent(QResizeEvent* event) {
+    ModelScreen::resizeEvent(event);
+    equaliseCaptions();
+}
+
+void MainWindow::equaliseCaptions() {
+    double least = 0;
+    for (PictureButton* b : buttons_) {
+        if (!b->isVisible() || b->objectName() == QLatin1String("Lopetus")) continue;
+        b->setCaptionCeiling(0);
+        const double size = b->fittedFont().pointSizeF();
+        if (least == 0 || size < least) least = size;
+    }
+    for (PictureButton* b : buttons_)
+        if (b->objectName() != QLatin1String("Lopetus")) b->setCaptionCeiling(least);
+}
+
 void MainWindow::sync() {
     const bool wasShown = isVisible();
     // The display timer's first run comes with the window's first showing.
@@ -175,6 +196,12 @@ void MainWindow::sync() {
     if (isVisible() && !wasShown) {
         if (!Timer1->isActive()) Timer1->start();
         focusNextDay();
+    }
+    // The stable's button comes and goes with the stable.
+    if (buttons_[8]->isVisible() != stableShown_) {
+        stableShown_ = buttons_[8]->isVisible();
+        layout()->activate();
+        equaliseCaptions();
     }
     // The day's last notice stays in view.
     if (Lista_->currentRow() >= 0) Lista_->scrollToItem(Lista_->currentItem());

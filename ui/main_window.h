@@ -59,8 +59,13 @@ class MainWindow final : public ModelScreen {
     const std::array<PictureButton*, 11>& buttons() const { return buttons_; }
     // Gives the focus back to the main window and its "Seuraava päivä" button.
     void focusNextDay();
+    // The row's captions in one size: that of the caption that needs the smallest.
+    void equaliseCaptions();
 
     void sync() override;
+
+  protected:
+    void resizeEvent(QResizeEvent* event) override;
 
   private:
     MainWindowModel& main_;
@@ -68,6 +73,7 @@ class MainWindow final : public ModelScreen {
     std::array<PictureButton*, 11> buttons_{};
     QListWidget* Lista_;
     QTimer* Timer1;
+    bool stableShown_ = false;
 };
 
 }  // namespace kontio

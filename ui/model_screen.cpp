@@ -19,6 +19,7 @@
 #include <QValidator>
 
 #include "state/translation.h"
+#include "ui/accessibility.h"
 #include "ui/picture_button.h"
 #include "ui/reading_order.h"
 #include "ui/ui_support.h"
@@ -74,17 +75,15 @@ void PictureCache::put(std::string_view gamePath, const QPixmap& picture) {
 
 namespace {
 
-// What a screen reader calls a control: its caption, or for a control without
-// one (a text box, whose text is its value, a list, a picture) what it shows, or
-// its name.
+// What a screen reader calls a control: the name its window gives it for
+// readers (what a picture shows, what a box holds, which of two "Sulje" buttons
+// it is), or else its caption. Never the control's name in the program: a
+// control without either is a decoration, and says nothing.
 QString spokenName(const Control& c) {
+    if (!c.title.empty()) return ui::toQ(translate(c.title));
     const bool captioned = c.kind == ControlKind::Button || c.kind == ControlKind::Label ||
                            c.kind == ControlKind::CheckBox;
-    if (captioned) {
-        const QString caption = ui::toQ(translate(c.text)).simplified();
-        if (!caption.isEmpty()) return caption;
-    }
-    return ui::toQ(c.title.empty() ? c.name : translate(c.title));
+    return captioned ? ui::toQ(translate(c.text)).simplified() : QString();
 }
 
 void copyControl(const Control& c, QWidget* w, PictureCache& pictures, bool withPictures) {
@@ -311,12 +310,21 @@ class WindowKeys final : public QObject {
         const auto& k = *static_cast<QKeyEvent*>(event);
         if (k.key() != Qt::Key_Escape || k.modifiers() != Qt::NoModifier) return false;
         std::string target;
+        bool hides = false;
         try {
-            target = model_.escapeTarget().name;
+            const Control& c = model_.escapeTarget();
+            target = c.name;
+            hides = static_cast<bool>(c.onEscape);
         } catch (const ScreenError&) {
             return false;  // nothing here answers Escape
         }
-        if (!k.isAutoRepeat()) pressButton(model_, root_, target, after_);
+        if (k.isAutoRepeat()) return true;
+        // A panel without a close button of its own is hidden by the model; a
+        // close button is pressed as a click does.
+        if (hides)
+            runAction([&] { model_.escape(); }, after_);
+        else
+            pressButton(model_, root_, target, after_);
         return true;
     }
 
@@ -325,6 +333,16 @@ class WindowKeys final : public QObject {
     QWidget& root_;
     std::function<void()> after_;
 };
+
+// A text box of several lines shows the keyboard's focus as every other stop
+// does, with a light frame, so that Tab never lands where nothing shows it.
+QString withFocusMark(const QString& sheet) {
+    const QString base = sheet.contains(QLatin1Char('{'))
+                             ? sheet
+                             : QStringLiteral("QPlainTextEdit { %1 }").arg(sheet);
+    return QStringLiteral("QPlainTextEdit { border: 3px solid transparent; } ") + base +
+           QStringLiteral(" QPlainTextEdit:focus { border: 3px solid rgb(255,226,90); }");
+}
 
 // Refuses, as they are typed, the texts the model's box does not take.
 class ControlValidator final : public QValidator {
@@ -356,8 +374,12 @@ void bindKeys(ScreenModel& model, QWidget& root, std::function<void()> after) {
         QWidget* w = root.findChild<QWidget*>(ui::toQ(c.name));
         if (!w) continue;
         w->installEventFilter(new ControlKeys(model, root, c.name, after, w));
-        // A picture that a click presses takes the focus like a button.
-        if (c.onClick && !qobject_cast<QAbstractButton*>(w)) w->setFocusPolicy(Qt::StrongFocus);
+        // A picture that a click presses takes the focus like a button, and is
+        // one to a screen reader.
+        if (c.onClick && !qobject_cast<QAbstractButton*>(w)) {
+            w->setFocusPolicy(Qt::StrongFocus);
+            ui::markPressable(w);
+        }
     }
     root.installEventFilter(new WindowKeys(model, root, std::move(after)));
 }
@@ -394,6 +416,7 @@ void bindControls(ScreenModel& model, QWidget& root, std::function<void()> after
         } else if (auto* edit = qobject_cast<QPlainTextEdit*>(w)) {
             // Tab goes on to the next control, as it does from every other one.
             edit->setTabChangesFocus(true);
+            edit->setStyleSheet(withFocusMark(edit->styleSheet()));
             QObject::connect(edit, &QPlainTextEdit::textChanged, edit,
                              [=] { run([&] { m->type(name, ui::fromQ(edit->toPlainText())); }); });
         } else if (auto* slider = qobject_cast<QAbstractSlider*>(w)) {

@@ -33,13 +33,15 @@ void PictureButton::setCaptionSize(double points) {
 }
 
 QRect PictureButton::captionRect() const {
-    return rect().adjusted(4, 2, -4, -2);
+    // Clear of the focus mark, which is drawn over the button's edge.
+    return rect().adjusted(8, 6, -8, -6);
 }
 
 QFont PictureButton::fittedFont() const {
     // A caption grown under the mouse, or a long one on a narrow screen, is
     // drawn smaller rather than cut off by the button's edge.
     QFont f = font();
+    if (ceiling_ > 0 && captionSize_ <= 12 && f.pointSizeF() > ceiling_) f.setPointSizeF(ceiling_);
     const QRect room = captionRect();
     while (f.pointSizeF() > 6) {
         const QRect need =
@@ -48,6 +50,12 @@ QFont PictureButton::fittedFont() const {
         f.setPointSizeF(f.pointSizeF() - 0.5);
     }
     return f;
+}
+
+void PictureButton::setCaptionCeiling(double pointSize) {
+    if (pointSize == ceiling_) return;
+    ceiling_ = pointSize;
+    update();
 }
 
 void PictureButton::mouseMoveEvent(QMouseEvent* event) {

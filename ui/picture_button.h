@@ -21,6 +21,11 @@ class PictureButton final : public QPushButton {
     // own, made smaller until the caption fits.
     QRect captionRect() const;
     QFont fittedFont() const;
+    // The largest size, in the font's points, that the caption is drawn at in
+    // its normal size: a row of buttons draws all its captions in one size,
+    // that of the one that needs the smallest. 0 for none. A caption grown
+    // under the mouse is not held to it.
+    void setCaptionCeiling(double pointSize);
 
   protected:
     void paintEvent(QPaintEvent* event) override;
@@ -31,6 +36,7 @@ class PictureButton final : public QPushButton {
   private:
     QPixmap picture_;
     double captionSize_ = 12;
+    double ceiling_ = 0;
 };
 
 }  // namespace kontio

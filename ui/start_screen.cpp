@@ -139,7 +139,17 @@ StartScreen::StartScreen(StartModel& model, PictureCache& pictures, QWidget* par
 }
 
 void StartScreen::sync() {
+    const bool wasShown = isVisible();
     ModelScreen::sync();
+    if (isVisible() && !wasShown) {
+        // The name box has the keyboard with its text chosen: a name typed
+        // takes its place rather than following it.
+        if (auto* name = findChild<QLineEdit*>(QStringLiteral("Nimesi"))) {
+            activateWindow();
+            name->setFocus(Qt::ActiveWindowFocusReason);
+            name->selectAll();
+        }
+    }
     if (start_.drawing() != Timer2->isActive()) {
         if (start_.drawing())
             Timer2->start();

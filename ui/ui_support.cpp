@@ -2,7 +2,9 @@
 #include "ui/ui_support.h"
 
 #include <QApplication>
+#include <QCloseEvent>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPainter>
 #include <QPushButton>
@@ -42,7 +44,10 @@ double uiScale() {
     const QScreen* screen = QGuiApplication::primaryScreen();
     if (!screen) return 1.0;
     const QRect r = screen->availableGeometry();
-    return std::clamp(std::min(r.width() / 1024.0, r.height() / 700.0), 1.0, 3.0);
+    // The design is for 1024 × 700 pixels, and a full-screen window keeps the
+    // cash sign's band of about 45 more free at its top. A smaller screen (a
+    // small laptop's 1024 × 600) makes everything smaller rather than cut.
+    return std::clamp(std::min(r.width() / 1024.0, r.height() / 745.0), 0.75, 3.0);
 }
 
 double fontScale() {
@@ -71,6 +76,27 @@ void showMessage(QWidget* parent, const QString& text) {
     returnKeyboard(parent);
 }
 
+namespace {
+
+// A Yes/No question is answered by one of its buttons only: Escape and the
+// window manager's close button do nothing, so a stray key never answers it.
+class QuestionBox final : public QMessageBox {
+  public:
+    using QMessageBox::QMessageBox;
+
+  protected:
+    void keyPressEvent(QKeyEvent* event) override {
+        if (event->key() == Qt::Key_Escape) {
+            event->accept();
+            return;
+        }
+        QMessageBox::keyPressEvent(event);
+    }
+    void closeEvent(QCloseEvent* event) override { event->ignore(); }
+};
+
+}  // namespace
+
 bool askYesNo(QWidget* parent, const QString& title, const QString& text, Icon icon,
               Preselected preselected) {
     QMessageBox::Icon qicon = QMessageBox::NoIcon;
@@ -90,7 +116,7 @@ bool askYesNo(QWidget* parent, const QString& title, const QString& text, Icon i
         case Icon::None:
             break;
     }
-    QMessageBox box(qicon, title, text, QMessageBox::Yes | QMessageBox::No, parent);
+    QuestionBox box(qicon, title, text, QMessageBox::Yes | QMessageBox::No, parent);
     box.button(QMessageBox::Yes)->setText(toQ(translate(N_("Kyllä"))));
     box.button(QMessageBox::No)->setText(toQ(translate(N_("Ei"))));
     box.setDefaultButton(preselected == Preselected::No ? QMessageBox::No : QMessageBox::Yes);
@@ -130,12 +156,36 @@ void fillBackground(QWidget* w, const QColor& colour) {
     w->setPalette(pal);
 }
 
+QFont cashSignCaptionFont() {
+    return gameFont(QStringLiteral("DejaVu Sans"), 8, true);
+}
+
+int cashSignCaptionHeight() {
+    return QFontMetrics(cashSignCaptionFont()).height() + 4;
+}
+
+QSize cashSignSize() {
+    return {twips(4200), cashSignCaptionHeight() + std::max(twips(375), 28)};
+}
+
+int cashSignBand() {
+    return cashSignSize().height() + twips(60);
+}
+
 void showFullScreenWindow(QWidget* w) {
+    // No control lies where the cash sign comes: the windows' layouts start
+    // below its band.
+    const int band = cashSignBand();
+    if (w->contentsMargins() != QMargins(0, band, 0, 0)) w->setContentsMargins(0, band, 0, 0);
     if (const QScreen* screen = QGuiApplication::primaryScreen())
         w->setGeometry(screen->availableGeometry());
     w->showMaximized();
     w->raise();
     w->activateWindow();
+}
+
+int twoLineButtonHeight(const QFont& font, double minimumTwips) {
+    return std::max(twips(minimumTwips), 2 * QFontMetrics(font).height() + 20);
 }
 
 PictureButton* namedButton(const char* name, QWidget* parent, const QFont& font,

@@ -69,13 +69,27 @@ void paintFocusMark(QPainter& p, const QRect& r);
 // Fills a widget's background with one colour.
 void fillBackground(QWidget* w, const QColor& colour);
 
-// Gives a window the whole screen, even where no window manager maximises it.
+// Gives a window the whole screen, even where no window manager maximises it,
+// and keeps its layout clear of the cash sign's place.
 void showFullScreenWindow(QWidget* w);
+
+// The cash sign: the font of its caption strip, the strip's height, and the
+// sign's whole size. It stands at the top right of the screen; a full-screen
+// window keeps the band of that height at its top free of controls.
+QFont cashSignCaptionFont();
+int cashSignCaptionHeight();
+QSize cashSignSize();
+int cashSignBand();
 
 // A button over a picture, named as the control it shows, at least the given
 // size in twips.
 PictureButton* namedButton(const char* name, QWidget* parent, const QFont& font,
                            const QPixmap& picture, double widthTwips, double heightTwips);
+// The height of a picture button that shows a caption of two lines in its font
+// (a long caption on a narrow screen wraps rather than shrinks), with room for
+// the focus mark around it; at least the given twips.
+int twoLineButtonHeight(const QFont& font, double minimumTwips);
+
 // A title standing on a title strip: light print on a dark rounded chip that
 // hugs the text, so it reads on every strip picture. Lay the label out with an
 // alignment, not stretched, or the chip spans the whole strip.

@@ -187,14 +187,25 @@ TEST_F(LifeStory, StoryByGameMode) {
     }
 }
 
-TEST_F(LifeStory, TheMoneyLeftIsTheNetCashRoundedAfterEachStep) {
-    s.cash = 16777216;
-    s.depositBalance = 1;
-    s.loanBalance = 1;
-    s.score = 0;
-    const auto story = lifeStory(s);
-    ASSERT_EQ(story.size(), 16u);
-    EXPECT_NE(story[8].find(" 16777215 yhteensä."), std::string::npos) << story[8];
+// The story takes the loan off the cash before it adds the deposits, the
+// summary adds the deposits first; each rounds to the float after each step.
+TEST_F(LifeStory, TheMoneyLeftIsCashLessTheLoanPlusTheDepositsRoundedAfterEachStep) {
+    struct Case {
+        float deposit;
+        const char* story;
+        const char* summary;
+    };
+    for (const Case& c :
+         {Case{1, " 16777216 yhteensä.", "16777215"}, Case{3, " 16777218 yhteensä.", "16777220"}}) {
+        s.cash = 16777216;
+        s.loanBalance = 1;
+        s.depositBalance = c.deposit;
+        s.score = 0;
+        const auto story = lifeStory(s);
+        ASSERT_EQ(story.size(), 16u);
+        EXPECT_NE(story[8].find(c.story), std::string::npos) << story[8];
+        EXPECT_EQ(floatText(farmWorth(s).netCash), c.summary) << c.deposit;
+    }
 }
 
 TEST_F(LifeStory, AnEmptyFarmGetsTheFirstLineOfEveryTable) {

@@ -142,6 +142,8 @@ TEST_F(SavePanel, PressingTallennaAgainSavesTheSameGame) {
     model.click("Command5");
     EXPECT_EQ(questionTexts(), std::vector<std::string>{kOverwrite});
     EXPECT_EQ(host.questions[0].title, "Tallenna tilanne");
+    // A stray Enter keeps the old game.
+    EXPECT_EQ(host.questions[0].preselected, Preselected::No);
     EXPECT_EQ(host.messages, (std::vector<std::string>{kSaved, kSaved}));
     EXPECT_EQ(model.Kohde.text, "peli.sav");
     EXPECT_EQ(model.File.items, std::vector<std::string>{"peli.sav"});

@@ -5,6 +5,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 
 #include "career/situation_career_model.h"
@@ -129,7 +130,8 @@ TEST(TopTenFile, ATableReadsBackAsItWasWritten) {
     const Installation install(dir);
     for (const TopTenKind& k : kTopTenKinds) {
         TopTenTable t = freshTopTen(k);
-        insertEntry(t, 3, "", "12345");
+        const double value = k.lowerIsBetter ? 3000 : 12345;
+        insertEntry(t, findPlace(t, value, k.lowerIsBetter), "", intText(static_cast<int>(value)));
         ASSERT_TRUE(writeTopTen(install, k, t)) << k.mode;
         EXPECT_EQ(readTopTen(install, k), t) << k.mode;
         EXPECT_EQ(readScrambledLines(dir / "Data" / fs::path(std::string(k.file).substr(5)),
@@ -222,8 +224,6 @@ TEST(TopTenFile, AnEntryThatCannotBeReadCostsThatEntryOnly) {
     belowShift[3] = "\x01";
     std::string cut = joined(good, "\r\n");
     cut.resize(cut.size() - 3);  // the last value cut to "1", without a line end
-    std::string cutHard = joined(good, "\r\n");
-    cutHard.resize(cutHard.size() - 4);  // no last value at all
     const std::vector<std::string> all{"A", "B", "C", "D", "E", "F", "G", "H", "I", "J"};
     for (const Case& c :
          {Case{"lone CR line ends", joined(good, "\r"), all},
@@ -236,8 +236,9 @@ TEST(TopTenFile, AnEntryThatCannotBeReadCostsThatEntryOnly) {
            joined(belowShift, "\r\n"),
            {"A", "B", "C", "E", "F", "G", "H", "I", "J"}},
           {"a cut last line", cut, {"A", "B", "C", "D", "E", "F", "G", "H", "I", "J"}},
-          {"a last line missing", cutHard, {"A", "B", "C", "D", "E", "F", "G", "H", "I"}},
-          {"nothing readable", std::string(40, '\x01'), {}}}) {
+          {"an empty line after the values",
+           joined(good, "\r\n") + "\r\n",
+           {"A", "B", "C", "D", "E", "F", "G", "H", "I", "J"}}}) {
         SCOPED_TRACE(c.damage);
         const StoredTopTen t = tableFromStoredLines(free, splitLines(c.bytes));
         EXPECT_EQ(t.lostEntries, kTopTenPlaces - static_cast<int>(c.names.size()));
@@ -260,6 +261,69 @@ TEST(TopTenFile, AnEntryThatCannotBeReadCostsThatEntryOnly) {
     auto comma = good;
     comma[10] = scramble("2510,5");
     EXPECT_EQ(tableFromStoredLines(free, comma).condition, TableCondition::Whole);
+}
+
+// Lines added, lost or moved: no name can be paired with its value with
+// certainty, so no entry is kept, rather than a career shown with another's
+// value. The table starts fresh and tells why.
+TEST(TopTenFile, ATableOfAnotherShapeKeepsNoEntryItCannotPair) {
+    const std::vector<std::string> plain = tableLines(tableOf(kDescending));
+    struct Case {
+        const char* damage;
+        std::function<void(std::vector<std::string>&)> change;
+    };
+    const auto at = [](std::vector<std::string>& l, std::size_t i) { return l.begin() + i; };
+    for (const Case& c : std::initializer_list<Case>{
+             {"a value doubled", [&](auto& l) { l.insert(at(l, 13), l[13]); }},
+             {"a value lost in the middle", [&](auto& l) { l.erase(at(l, 14)); }},
+             {"the last value lost", [](auto& l) { l.pop_back(); }},
+             {"the tenth name lost", [&](auto& l) { l.erase(at(l, 9)); }},
+             {"the first name lost", [&](auto& l) { l.erase(at(l, 0)); }},
+             {"a name added", [&](auto& l) { l.insert(at(l, 4), "Uusi"); }},
+             {"a value added at the end", [](auto& l) { l.push_back("5"); }},
+             {"a line added at the end", [](auto& l) { l.push_back("Joku"); }},
+             {"a name moved among the values",
+              [&](auto& l) {
+                  const std::string name = l[2];
+                  l.erase(at(l, 2));
+                  l.insert(at(l, 14), name);
+              }},
+             {"two values swapped", [](auto& l) { std::swap(l[11], l[15]); }},
+             {"a value moved up",
+              [&](auto& l) {
+                  const std::string value = l[18];
+                  l.erase(at(l, 18));
+                  l.insert(at(l, 12), value);
+              }},
+             {"the names and values in one line",
+              [](auto& l) {
+                  std::string all;
+                  for (const std::string& line : l) all += line;
+                  l = {all};
+              }},
+             {"nothing readable", [](auto& l) { l = {std::string(40, '\x01')}; }},
+         }) {
+        SCOPED_TRACE(c.damage);
+        std::vector<std::string> lines = plain;
+        c.change(lines);
+        std::vector<std::string> stored;
+        for (const std::string& line : lines) stored.push_back(scramble(line));
+        for (const TopTenKind* kind : {&kindOf(modes::Vapaa), &kindOf(modes::KymmenenVuotta)}) {
+            const StoredTopTen t = tableFromStoredLines(*kind, stored);
+            EXPECT_EQ(t.condition, TableCondition::Damaged);
+            EXPECT_TRUE(t.misshapen);
+            EXPECT_EQ(t.lostEntries, kTopTenPlaces);
+            EXPECT_EQ(t.table, freshTopTen(*kind));
+        }
+    }
+    // The million's table is best first the other way round.
+    std::vector<std::string> ascending;
+    for (const std::string& line : tableLines(tableOf(kAscending)))
+        ascending.push_back(scramble(line));
+    EXPECT_EQ(tableFromStoredLines(kindOf(modes::Miljoona), ascending).condition,
+              TableCondition::Whole);
+    std::swap(ascending[12], ascending[13]);
+    EXPECT_TRUE(tableFromStoredLines(kindOf(modes::Miljoona), ascending).misshapen);
 }
 
 // A retired career closing its story, on an installation of its own.
@@ -437,6 +501,38 @@ TEST_F(TopTen, DamagedTableKeepsWhatCanBeReadAndIsKeptBesideTheNewOne) {
     closeTopTen();
     EXPECT_EQ(fileBytes(dir / "Data" / "Topten.dat.vika"), bytes);
     EXPECT_EQ(table(modes::Vapaa)->names[2], "Jussi");
+}
+
+// A table of another shape is told of and kept; every damage keeps a copy
+// of its own, never over an earlier one.
+TEST_F(TopTen, EachDamagedTableIsKeptUnderANameOfItsOwn) {
+    std::vector<std::string> lines = tableLines(tableOf(kDescending));
+    lines.insert(lines.begin() + 13, lines[13]);  // a value doubled: 21 lines
+    std::string bytes;
+    for (const std::string& line : lines) bytes += scramble(line) + "\r\n";
+    for (const char* copy : {"Topten.dat.vika", "Topten.dat.vika.2", "Topten.dat.vika.3"}) {
+        SCOPED_TRACE(copy);
+        std::ofstream(dir / "Data" / "Topten.dat", std::ios::binary) << bytes;
+        host.messages.clear();
+        host.endingStarted = false;
+        topten.visible = false;
+        tilanne.visible = tilanne.enabled = true;
+        host.texts = {"Jussi"};
+        retireWithScore(75);
+        ASSERT_FALSE(host.messages.empty());
+        EXPECT_EQ(host.messages[0],
+                  "Top 10 -lista oli vioittunut: sen rivejä oli lisätty, kadonnut tai siirtynyt, "
+                  "joten nimiä ei voitu yhdistää tuloksiin varmasti. Tilalle aloitettiin uusi "
+                  "lista. Vioittunut lista säilytetään nimellä " +
+                      std::string(copy) + ".");
+        // No career of the old table shows, least of all with another's value.
+        TopTenTable want = freshTopTen(kindOf(modes::Vapaa));
+        EXPECT_EQ(topten.shownTable(), want);
+        closeTopTen();
+        EXPECT_EQ(fileBytes(dir / "Data" / copy), bytes);
+        bytes += "\r\nX\r\n";  // the next damage differs from the last
+    }
+    EXPECT_TRUE(table(modes::Vapaa).has_value());
 }
 
 // A table the game may not read (or no regular file at all) is shown fresh

@@ -99,6 +99,53 @@ TEST(HeadlessKeys, EscapeClosesThePanelFirstThenTheScreen) {
     }
 }
 
+// The panel of a chosen animal, building, good or kind of help has no close
+// button: Escape hides it as opening the screen does, and the next Escape
+// closes the screen.
+TEST(HeadlessKeys, EscapeHidesAChosenItemsPanelBeforeItClosesTheScreen) {
+    TempInstallation install(true);
+    Player player(install.root());
+    player.run(newGame("Testi"));
+    struct Case {
+        const char* button;
+        const char* screen;
+        std::string choose;   // the command that opens the item's panel
+        const char* picture;  // the panel's picture, gone with it ("" for none)
+    };
+    const Case cases[] = {
+        {"Command1", "Eläimet", R"({"do":"click","screen":"Eläimet","control":"Image1"})",
+         "Elukka"},
+        {"Command2", "Rakennukset", R"({"do":"click","screen":"Rakennukset","control":"Picture4"})",
+         "Kuva"},
+        {"Command3", "Tuotteet", R"({"do":"click","screen":"Tuotteet","control":"Picture1"})",
+         "Kuva"},
+        {"Command8", "Työvoima",
+         R"({"do":"select","screen":"Työvoima","control":"Lista","index":1})", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.screen);
+        click(player, "Kontio", c.button);
+        player.run(c.choose);
+        ScreenModel& w = player.session.screens().all.at(c.screen);
+        ASSERT_TRUE(w.at("akkuna").visible);
+        const Json hidden = escape(player, c.screen);
+        EXPECT_EQ(hidden["closed"], "akkuna") << hidden;
+        EXPECT_FALSE(w.at("akkuna").visible);
+        if (*c.picture) {
+            EXPECT_TRUE(w.at(c.picture).picture.empty());
+        }
+        EXPECT_TRUE(shown(player, c.screen));
+        EXPECT_EQ(escape(player, c.screen)["pressed"], "Command1");
+        EXPECT_FALSE(shown(player, c.screen));
+    }
+    // The same kind of help can be chosen again at once.
+    click(player, "Kontio", "Command8");
+    player.run(R"({"do":"select","screen":"Työvoima","control":"Lista","index":1})");
+    escape(player, "Työvoima");
+    player.run(R"({"do":"select","screen":"Työvoima","control":"Lista","index":1})");
+    EXPECT_TRUE(player.session.screens().all.at("Työvoima").at("akkuna").visible);
+}
+
 TEST(HeadlessKeys, EveryScreenOfTheMainWindowClosesWithEscapeAsItsOwnButtonDoes) {
     TempInstallation install(true);
     Player player(install.root());

@@ -4,6 +4,7 @@
 #include <QAccessible>
 #include <QAccessibleActionInterface>
 #include <QPlainTextEdit>
+#include <functional>
 #include <memory>
 
 #include "tests/screens/screen_support.h"
@@ -22,32 +23,45 @@ QString focusName() {
     return w ? w->objectName() : QString();
 }
 
-// Presses a key in the next message box that opens, and records its text. A
-// key that presses a button does so a moment later, so the box is looked for
-// until it shows.
-void keyInNextBox(Qt::Key key, QString* text = nullptr) {
+// Runs `act` on the next message box that opens. A key that presses a button
+// does so a moment later, so the box is looked for until it shows; when none
+// comes, the test's own check fails.
+void inNextBox(std::function<void(QMessageBox*)> act) {
     auto* timer = new QTimer(qApp);
     timer->setInterval(10);
     auto looks = std::make_shared<int>(0);
     QObject::connect(timer, &QTimer::timeout, timer, [=] {
-        if (++*looks > 500) {
-            // No box came: the test's own check fails.
-            timer->stop();
-            timer->deleteLater();
-            return;
-        }
-        for (QWidget* w : QApplication::topLevelWidgets()) {
-            auto* box = qobject_cast<QMessageBox*>(w);
-            if (box && box->isVisible()) {
-                timer->stop();
-                timer->deleteLater();
-                if (text) *text = box->text();
-                QTest::keyClick(box->focusWidget() ? box->focusWidget() : box, key);
-                return;
-            }
-        }
+        QMessageBox* box = nullptr;
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* b = qobject_cast<QMessageBox*>(w); b && b->isVisible()) box = b;
+        if (!box && ++*looks <= 500) return;
+        timer->stop();
+        timer->deleteLater();
+        if (box) act(box);
     });
     timer->start();
+}
+
+// Presses a key in the next message box that opens, and records its text.
+void keyInNextBox(Qt::Key key, QString* text = nullptr) {
+    inNextBox([=](QMessageBox* box) {
+        if (text) *text = box->text();
+        QTest::keyClick(box->focusWidget() ? box->focusWidget() : box, key);
+    });
+}
+
+// Presses Escape in the next question that opens, notes whether the question
+// is still there afterwards, then answers it with a button.
+void escapeThenAnswer(QMessageBox::StandardButton button, bool* stayed, QString* text = nullptr) {
+    inNextBox([=](QMessageBox* box) {
+        if (text) *text = box->text();
+        QTest::keyClick(box->focusWidget() ? box->focusWidget() : box, Qt::Key_Escape);
+        // A close from the window manager does nothing either.
+        box->close();
+        QCoreApplication::processEvents();
+        *stayed = box->isVisible();
+        if (*stayed) box->button(button)->click();
+    });
 }
 
 }  // namespace
@@ -184,22 +198,74 @@ class KeysScreenTest : public WindowsTest {
         QCOMPARE(focusName(), QStringLiteral("Command4"));
     }
 
-    // Escape in a question is the question's own "Ei", whichever button it
-    // offers first, and the window behind it stays.
-    void escapeInAQuestionAnswersEiAndGoesNoFurther() {
+    // A Yes/No question is answered by its buttons only: Escape (or the window
+    // manager's close) answers nothing, so a stray key never ends a career or
+    // the program.
+    void escapeInAQuestionAnswersNothing() {
         for (const Preselected preselected : {Preselected::Yes, Preselected::No}) {
-            keyInNextBox(Qt::Key_Escape);
-            QVERIFY(!ui::askYesNo(nullptr, QStringLiteral("Kysymys"), QStringLiteral("Varmasti?"),
-                                  Icon::Question, preselected));
+            for (const auto button : {QMessageBox::Yes, QMessageBox::No}) {
+                bool stayed = false;
+                escapeThenAnswer(button, &stayed);
+                const bool yes =
+                    ui::askYesNo(nullptr, QStringLiteral("VikaTila"), QStringLiteral("Varmasti?"),
+                                 Icon::Critical, preselected);
+                QVERIFY(stayed);
+                QCOMPARE(yes, button == QMessageBox::Yes);
+            }
         }
         startNewGame();
         Screen* tilanne = open("Command7", "Tilanne");
         QString asked;
-        keyInNextBox(Qt::Key_Escape, &asked);
+        bool stayed = false;
+        escapeThenAnswer(QMessageBox::No, &stayed, &asked);
         QTest::mouseClick(child<QPushButton>(tilanne, "Command4"), Qt::LeftButton);
         QVERIFY(!asked.isEmpty());
+        QVERIFY(stayed);
         QVERIFY(!child<QWidget>(tilanne, "Tarina")->isVisible());
         QVERIFY(tilanne->isVisible());
+    }
+
+    // An item's panel has no close button: the first Escape hides it, the
+    // second closes the screen, wherever the focus is in it.
+    void escapeHidesAnItemsPanelBeforeTheScreen_data() {
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<QString>("screen");
+        QTest::addColumn<QString>("item");
+        QTest::newRow("an animal") << "Command1"
+                                   << "Eläimet"
+                                   << "Image1";
+        QTest::newRow("a building") << "Command2"
+                                    << "Rakennukset"
+                                    << "Picture4";
+        QTest::newRow("a good") << "Command3"
+                                << "Tuotteet"
+                                << "Picture1";
+        QTest::newRow("a kind of help") << "Command8"
+                                        << "Työvoima"
+                                        << "";
+    }
+    void escapeHidesAnItemsPanelBeforeTheScreen() {
+        QFETCH(QString, button);
+        QFETCH(QString, screen);
+        QFETCH(QString, item);
+        startNewGame();
+        Screen* s = open(qPrintable(button), qPrintable(screen));
+        if (item.isEmpty()) {
+            child<QListWidget>(s, "Lista")->setCurrentRow(1);
+        } else {
+            QWidget* picture = child<QWidget>(s, qPrintable(item));
+            picture->setFocus();
+            QTest::keyClick(picture, Qt::Key_Space);
+        }
+        QWidget* panel = child<QWidget>(s, "akkuna");
+        QVERIFY(panel->isVisible());
+        QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : s,
+                        Qt::Key_Escape);
+        QVERIFY(!panel->isVisible());
+        QVERIFY(s->isVisible());
+        QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : s,
+                        Qt::Key_Escape);
+        QVERIFY(!s->isVisible());
     }
 
     void tabGoesThroughTheAnimalsInReadingOrderAndSpaceBuysOne() {
@@ -318,9 +384,11 @@ class KeysScreenTest : public WindowsTest {
             Qt::LeftButton);
         activate(main);
         QString asked;
-        keyInNextBox(Qt::Key_Escape, &asked);
+        bool stayed = false;
+        escapeThenAnswer(QMessageBox::No, &stayed, &asked);
         QTest::keyClick(main, Qt::Key_L, Qt::AltModifier);
         QTRY_VERIFY(!asked.isEmpty());
+        QVERIFY(stayed);
         QVERIFY(main->isVisible());
         // The keys change no caption and no tip.
         QCOMPARE(child<QPushButton>(main, "Command6")->text(), QStringLiteral("Pankkiasiat"));
@@ -338,13 +406,31 @@ class KeysScreenTest : public WindowsTest {
         QCOMPARE(button->actionInterface()->keyBindingsForAction(
                      QAccessibleActionInterface::pressAction()),
                  QStringList{QStringLiteral("F5")});
-        // A gauge has no caption: its name, and its tip.
-        QCOMPARE(child<QWidget>(main, "mit1")->accessibleName(), QStringLiteral("mit1"));
-        QCOMPARE(child<QWidget>(main, "mit1")->accessibleDescription(),
-                 QStringLiteral("Siilon koko"));
-        // A picture is called what it shows.
+        // A gauge is a progress bar called what it measures, with its tip and its fill.
+        QAccessibleInterface* silo =
+            QAccessible::queryAccessibleInterface(child<QWidget>(main, "mit1"));
+        QCOMPARE(silo->role(), QAccessible::ProgressBar);
+        QCOMPARE(silo->text(QAccessible::Name), QStringLiteral("Siilo"));
+        QCOMPARE(silo->text(QAccessible::Description), QStringLiteral("Siilon koko"));
+        QVERIFY(silo->valueInterface());
+        QCOMPARE(silo->valueInterface()->currentValue().toDouble(),
+                 static_cast<double>(app_->screens().main.mittari1.value));
+        QCOMPARE(silo->childCount(), 0);
+        // The window is a window with its title.
+        QAccessibleInterface* window = QAccessible::queryAccessibleInterface(main);
+        QCOMPARE(window->role(), QAccessible::Window);
+        QCOMPARE(window->text(QAccessible::Name), QStringLiteral("Kontio"));
+        // A picture is a push button called what it shows, and a screen
+        // reader's press chooses it as a click does.
         Screen* animals = open("Command1", "Eläimet");
-        QCOMPARE(child<QWidget>(animals, "Image1")->accessibleName(), QStringLiteral("Lehmä"));
+        QAccessibleInterface* cow =
+            QAccessible::queryAccessibleInterface(child<QWidget>(animals, "Image1"));
+        QCOMPARE(cow->role(), QAccessible::Button);
+        QCOMPARE(cow->text(QAccessible::Name), QStringLiteral("Lehmä"));
+        QVERIFY(cow->actionInterface());
+        cow->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+        QCOMPARE(label(animals, "Otsikko"), QStringLiteral("Lehmä"));
+        QTest::keyClick(animals, Qt::Key_Escape);
         QTest::keyClick(animals, Qt::Key_Escape);
         // A caption the game changes is read as it is now.
         Screen* bank = open("Command6", "Pankki");
@@ -354,7 +440,12 @@ class KeysScreenTest : public WindowsTest {
         QCOMPARE(otsikko->accessibleName(), otsikko->text());
         QCOMPARE(QAccessible::queryAccessibleInterface(otsikko)->text(QAccessible::Name),
                  otsikko->text());
-        QCOMPARE(child<QWidget>(bank, "Summa")->accessibleName(), QStringLiteral("Summa"));
+        QCOMPARE(child<QWidget>(bank, "Summa")->accessibleName(), QStringLiteral("Rahasumma"));
+        // Of its two "Sulje" buttons, each says what it closes.
+        QCOMPARE(child<QWidget>(bank, "Command7")->accessibleName(),
+                 QStringLiteral("Sulje summan valinta"));
+        QCOMPARE(child<QWidget>(bank, "Command1")->accessibleName(),
+                 QStringLiteral("Sulje pankki"));
     }
 };
 

@@ -8,6 +8,7 @@
 #include <fstream>
 
 #include "state/installation.h"
+#include "state/picture_file.h"
 #include "ui/picture_prefetch.h"
 #include "ui/ui_support.h"
 
@@ -31,6 +32,7 @@ class PicturePrefetchTest : public QObject {
         QTest::newRow("replaced") << "replaced" << int(PictureResult::Loaded) << QColor(Qt::blue);
         QTest::newRow("removed") << "removed" << int(PictureResult::Missing) << QColor();
         QTest::newRow("cut short") << "cut" << int(PictureResult::Damaged) << QColor();
+        QTest::newRow("claims 65500 x 65500") << "huge" << int(PictureResult::Damaged) << QColor();
     }
     void theLoaderGetsWhatTheFileHoldsWhenItComesToIt() {
         QFETCH(QString, since);
@@ -53,9 +55,20 @@ class PicturePrefetchTest : public QObject {
             QFile f(file);
             QVERIFY(f.open(QIODevice::ReadWrite));
             QVERIFY(f.resize(f.size() / 2));
+        } else if (since == QStringLiteral("huge")) {
+            QFile f(file);
+            QVERIFY(f.open(QIODevice::ReadWrite));
+            QByteArray bytes = f.readAll();
+            const qsizetype frame = bytes.indexOf(QByteArray("\xff\xc0", 2));
+            QVERIFY(frame > 0);
+            bytes.replace(frame + 5, 4, QByteArray("\xff\xdc\xff\xdc", 4));
+            QVERIFY(f.seek(0));
+            QCOMPARE(f.write(bytes), bytes.size());
         }
         QPixmap picture;
         QCOMPARE(int(ui::loadPicture(install, "\\Kuvat\\Kesä.jpg", picture, &prefetch)), result);
+        // The headless player's verdict is the game's.
+        QCOMPARE(int(readPictureFile(install.resolve("\\Kuvat\\Kesä.jpg")).result), result);
         if (result != int(PictureResult::Loaded)) return;
         const QColor got = picture.toImage().pixelColor(8, 6);
         QVERIFY2(qAbs(got.red() - colour.red()) < 8 && qAbs(got.blue() - colour.blue()) < 8,

@@ -3,6 +3,7 @@
 #include "state/fault_handler.h"
 #include "tests/screens/screen_support.h"
 
+#include <QWindow>
 #include <new>
 #include <stdexcept>
 
@@ -38,6 +39,28 @@ class ScreenTest : public WindowsTest {
         QVERIFY(qAbs(viime.center().x() - jatka.center().x()) <= 2);
     }
 
+    // "Jatka tilannetta" that cannot read its game tells so over the start
+    // screen as it was, and leaves it so: no loading panel under the message.
+    void continueThatCannotReadItsGameLeavesTheStartScreenAsItWas() {
+        App& app = startApp("poissa.sav\r\n");
+        StartScreen* start = app.windows().start;
+        bool panelUnderTheMessage = true, entryUnderTheMessage = false;
+        QTimer::singleShot(0, [&] {
+            panelUnderTheMessage = child<QWidget>(start, "Lataus")->isVisible();
+            entryUnderTheMessage = child<QWidget>(start, "ikkuna")->isVisible();
+        });
+        QString text;
+        answerNextBox(QMessageBox::Ok, &text);
+        QTest::mouseClick(child<QPushButton>(start, "Command2"), Qt::LeftButton);
+        QVERIFY(text.contains(QStringLiteral("poissa.sav")));
+        QVERIFY(!panelUnderTheMessage);
+        QVERIFY(entryUnderTheMessage);
+        QVERIFY(start->isVisible());
+        QVERIFY(!child<QWidget>(start, "Lataus")->isVisible());
+        QCOMPARE(child<QWidget>(start, "palkki")->width(), ui::twips(50));
+        QVERIFY(child<QPushButton>(start, "Command1")->isEnabled());
+    }
+
     void startScreenOffersTheThreeCareers() {
         App& app = startApp();
         StartScreen* start = app.windows().start;
@@ -57,6 +80,17 @@ class ScreenTest : public WindowsTest {
         QVERIFY(app.windows().start->drawTimerRunning());
         QTest::qWait(50);
         QVERIFY(random_->draws > 0);
+    }
+
+    // The name box has the keyboard with its text chosen: typing replaces it.
+    void aNameTypedOnTheStartScreenReplacesTheOneShown() {
+        App& app = startApp();
+        auto* name = child<QLineEdit>(app.windows().start, "Nimesi");
+        QVERIFY(QTest::qWaitForWindowActive(app.windows().start));
+        QCOMPARE(QApplication::focusWidget(), name);
+        QCOMPARE(name->selectedText(), QStringLiteral("Piippolan Vaari"));
+        QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("Matti"));
+        QCOMPARE(name->text(), QStringLiteral("Matti"));
     }
 
     void nameBoxRefusesWhatTheFilesCannotStore() {
@@ -179,8 +213,22 @@ class ScreenTest : public WindowsTest {
         app_->game().host.refreshCashSign();
         QVERIFY(sign->isVisible());
         QCOMPARE(sign->cashText(), QStringLiteral("2510.5"));
-        // The sign's frame, title bar and all, ends at the main window's right edge.
-        QCOMPARE(sign->frameGeometry().topRight(), main->geometry().topRight());
+        // The sign stands at the top right of the screen, in no frame of the
+        // window manager's and with no control box, a window of the main window's.
+        QCOMPARE(sign->frameGeometry().topRight(),
+                 QGuiApplication::primaryScreen()->availableGeometry().topRight());
+        QVERIFY(sign->windowFlags() & Qt::FramelessWindowHint);
+        QCOMPARE(sign->windowType(), Qt::Tool);
+        QVERIFY(
+            !(sign->windowFlags() & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint |
+                                     Qt::WindowCloseButtonHint | Qt::WindowSystemMenuHint)));
+        QCOMPARE(sign->windowHandle()->transientParent(), main->windowHandle());
+        // No control of the main window lies under it.
+        for (QWidget* w : main->findChildren<QWidget*>()) {
+            if (!w->isVisible() || w->objectName().isEmpty()) continue;
+            const QRect at(w->mapToGlobal(QPoint(0, 0)), w->size());
+            QVERIFY2(!at.intersects(sign->frameGeometry()), qPrintable(w->objectName()));
+        }
         app_->game().state.cash = -40;
         app_->game().host.refreshCashSign();
         QCOMPARE(sign->cashText(), QStringLiteral("-40"));

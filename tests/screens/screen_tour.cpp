@@ -5,7 +5,12 @@
 //
 //   kontio_screen_tour <installation> <folder for the pictures> [-screen WxH]
 //
-// It returns 1 when a control is cut off, so the tour doubles as a test.
+// It returns 1 when a control is cut off, lies under the cash sign's place or
+// over another control, so the tour doubles as a test. On a real display (with
+// a window manager, as players have one) the pictures are of the real screen,
+// frames and all; with KONTIO_TOUR_WALK naming the accessibility walk
+// (tests/desktop/accessibility_walk.py) each stop is also read as a screen
+// reader reads it, and what the walk finds counts as a problem too.
 #include <QApplication>
 #include <QCheckBox>
 #include <QDir>
@@ -17,6 +22,7 @@
 #include <QListWidget>
 #include <QMessageBox>
 #include <QPainter>
+#include <QProcess>
 #include <QPushButton>
 #include <QScreen>
 #include <QTemporaryDir>
@@ -31,6 +37,8 @@
 #include "assets/buildings.h"
 #include "state/installation.h"
 #include "tests/screens/screen_support.h"
+#include "ui/accessibility.h"
+#include "ui/cash_sign.h"
 #include "ui/event_window.h"
 #include "ui/main_window.h"
 #include "ui/picture_button.h"
@@ -45,6 +53,9 @@ namespace {
 // The screen as the player sees it: the full-screen windows first, then the
 // small ones over them, message boxes last.
 QImage screenPicture() {
+    // A real display shows what the window manager made of the windows.
+    if (QGuiApplication::platformName() == QLatin1String("xcb"))
+        return QGuiApplication::primaryScreen()->grabWindow(0).toImage();
     const QSize size = QGuiApplication::primaryScreen()->size();
     QImage out(size, QImage::Format_RGB32);
     out.fill(Qt::black);
@@ -97,6 +108,22 @@ class Tour {
 
     int problems() const { return problems_; }
 
+    // Reads every stop as a screen reader does, with the walk given.
+    void walkWith(const QString& walk) {
+        walk_ = walk;
+        if (walk_.isEmpty()) return;
+        // The names the program knows its controls by, which no reader may hear.
+        QStringList names;
+        for (QWidget* top : QApplication::topLevelWidgets())
+            for (QWidget* w : top->findChildren<QWidget*>())
+                if (!w->objectName().isEmpty() && !w->objectName().startsWith(QLatin1String("qt_")))
+                    names << w->objectName();
+        names.removeDuplicates();
+        QFile file(folder_ + QStringLiteral("/internal-names.txt"));
+        if (file.open(QIODevice::WriteOnly)) file.write(names.join(QLatin1Char('\n')).toUtf8());
+        internalNames_ = file.fileName();
+    }
+
     // Runs an action and saves the screen after it, or the first message box
     // the action opens.
     void stop(const QString& name, const std::function<void()>& action = {}) {
@@ -146,6 +173,38 @@ class Tour {
         screenPicture().save(file);
         for (QWidget* w : QApplication::topLevelWidgets())
             if (w->isVisible()) check(name, w);
+        walk(name);
+    }
+
+    // The accessibility walk over this stop; the event loop runs meanwhile,
+    // for the game answers the reader through it.
+    void walk(const QString& stopName) {
+        if (walk_.isEmpty()) return;
+        QProcess reader;
+        reader.setProcessChannelMode(QProcess::MergedChannels);
+        reader.start(QStringLiteral("/usr/bin/python3"),
+                     QStringList{walk_, QString::number(QCoreApplication::applicationPid()),
+                                 QStringLiteral("--stop"), stopName, QStringLiteral("--internal"),
+                                 internalNames_});
+        if (!QTest::qWaitFor([&] { return reader.state() == QProcess::NotRunning; }, 120000)) {
+            reader.kill();
+            std::printf("%s: the accessibility walk did not finish\n", qPrintable(stopName));
+            ++problems_;
+            return;
+        }
+        const QString heard = QString::fromUtf8(reader.readAll()).trimmed();
+        if (!heard.isEmpty()) std::printf("%s\n", qPrintable(heard));
+        if (reader.exitStatus() != QProcess::NormalExit || reader.exitCode() != 0) ++problems_;
+    }
+
+    // Where the cash sign stands, shown or not: the windows keep it free.
+    static QRect cashSignPlace() {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* sign = qobject_cast<CashSignWindow*>(w); sign && sign->isVisible())
+                return sign->frameGeometry();
+        const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+        const QSize size = ui::cashSignSize();
+        return {screen.right() + 1 - size.width(), screen.top(), size.width(), size.height()};
     }
 
     // Every shown widget lies inside its parent, and a caption fits its widget.
@@ -158,11 +217,34 @@ class Tour {
                        .arg(window->frameGeometry().y())
                        .arg(window->frameGeometry().width())
                        .arg(window->frameGeometry().height()));
+        // A window manager gives a window the least room its layout needs, also
+        // where that is more than the screen: the layout must fit the screen.
+        const QSize least = window->minimumSizeHint();
+        if (window->layout() && (least.width() > screen.width() || least.height() > screen.height()))
+            report(stopName, window,
+                   QStringLiteral("needs %1×%2, more than the screen")
+                       .arg(least.width())
+                       .arg(least.height()));
+        const bool sign = qobject_cast<CashSignWindow*>(window) != nullptr;
+        const QRect signPlace = cashSignPlace();
         for (QWidget* w : window->findChildren<QWidget*>()) {
             if (!w->isVisibleTo(window) || w->objectName().isEmpty() ||
                 w->objectName().startsWith(QLatin1String("qt_")))
                 continue;
             QWidget* parent = w->parentWidget();
+            if (!sign && QRect(w->mapToGlobal(QPoint(0, 0)), w->size()).intersects(signPlace))
+                report(stopName, w, QStringLiteral("lies under the cash sign"));
+            // Controls side by side in one parent do not lie over one another.
+            for (QObject* o : parent->children()) {
+                auto* other = qobject_cast<QWidget*>(o);
+                if (!other || other == w || other->isWindow() || !other->isVisibleTo(window) ||
+                    other->objectName().isEmpty() ||
+                    other->objectName().startsWith(QLatin1String("qt_")) ||
+                    other->objectName() < w->objectName())
+                    continue;
+                if (inkOf(w).intersects(inkOf(other)) && !meantToOverlap(w, other))
+                    report(stopName, w, QStringLiteral("lies over %1").arg(other->objectName()));
+            }
             if (!parent->rect().contains(w->geometry()) &&
                 !parent->inherits("QAbstractScrollArea") && !parent->inherits("QScrollBar"))
                 report(stopName, w, QStringLiteral("reaches past %1").arg(parent->objectName()));
@@ -195,6 +277,33 @@ class Tour {
         }
     }
 
+    // Where a control shows something in its parent: printed lines only where
+    // their print is.
+    static QRect inkOf(QWidget* w) {
+        if (auto* lines = qobject_cast<QListWidget*>(w);
+            lines && lines->focusPolicy() == Qt::NoFocus) {
+            QRect ink;
+            for (int i = 0; i < lines->count(); ++i)
+                if (!lines->item(i)->text().trimmed().isEmpty())
+                    ink |= lines->visualItemRect(lines->item(i))
+                               .translated(lines->viewport()->mapTo(lines, QPoint(0, 0)));
+            return ink.translated(w->pos());
+        }
+        return w->geometry();
+    }
+
+    // A title standing on its strip picture, or a ruled line between two rows.
+    static bool meantToOverlap(QWidget* a, QWidget* b) {
+        const auto decoration = [](QWidget* w) {
+            auto* panel = qobject_cast<PicturePanel*>(w);
+            return panel && !ui::isPressable(panel);
+        };
+        const auto line = [](QWidget* w) { return w->width() <= 3 || w->height() <= 3; };
+        if (line(a) || line(b)) return true;
+        return (decoration(a) && qobject_cast<QLabel*>(b)) ||
+               (decoration(b) && qobject_cast<QLabel*>(a));
+    }
+
     void report(const QString& stopName, QWidget* w, const QString& what) {
         QWidget* window = w->window();
         std::printf("%s: %s/%s %s\n", qPrintable(stopName), qPrintable(window->objectName()),
@@ -206,6 +315,8 @@ class Tour {
     QString folder_;
     QTimer watch_;
     QString pending_;
+    QString walk_;
+    QString internalNames_;
     bool answering_ = false;
     int count_ = 0;
     int problems_ = 0;
@@ -244,6 +355,7 @@ int runTour(const QString& installation, const QString& folder) {
     static_cast<GameApplication*>(QCoreApplication::instance())->setGame(&app.game());
     Tour tour(app, folder);
     const Windows& w = app.windows();
+    tour.walkWith(qEnvironmentVariable("KONTIO_TOUR_WALK"));
 
     tour.stop(QStringLiteral("alku"), [&] { app.start(); });
     auto* name = w.start->findChild<QLineEdit*>(QStringLiteral("Nimesi"));
@@ -262,10 +374,19 @@ int runTour(const QString& installation, const QString& folder) {
     QTest::mouseMove(w.main, QPoint(2, w.main->height() - 2));
 
     // Each screen of the main window, its panels and the messages they raise.
-    const auto screen = [&](const char* button, const QString& name) -> QWidget* {
-        tour.stop(name, [&] { tour.click(w.main, button); });
-        for (QWidget* top : QApplication::topLevelWidgets())
-            if (top->isVisible() && top != w.main && top->size() == w.main->size()) return top;
+    const auto screen = [&](const char* button, const QString& name,
+                            const char* window) -> QWidget* {
+        Screen* opened = w.screens.named(QString::fromUtf8(window));
+        // A window manager maximises a window a moment after it shows.
+        tour.stop(name, [&] {
+            tour.click(w.main, button);
+            const bool maximised = QTest::qWaitFor([&] {
+                return opened && opened->isVisible() &&
+                       opened->geometry() == opened->screen()->availableGeometry();
+            });
+            Q_UNUSED(maximised);  // a window that is not is reported at the stop
+        });
+        if (opened && opened->isVisible()) return opened;
         std::printf("%s: the screen did not open\n", qPrintable(name));
         return nullptr;
     };
@@ -273,7 +394,7 @@ int runTour(const QString& installation, const QString& folder) {
     // show: money first, then the buildings, animals and a loan bought through
     // the windows as a player would.
     app.game().state.cash = 2000000;
-    QWidget* buildings = screen("Command2", QStringLiteral("rakennukset"));
+    QWidget* buildings = screen("Command2", QStringLiteral("rakennukset"), "Rakennukset");
     tour.stop(QStringLiteral("rakennukset-navetta"), [&] { tour.click(buildings, "Picture1"); });
     for (const BuildingInfo& b : kBuildings) {
         tour.click(buildings, std::string(b.box).c_str());
@@ -289,7 +410,7 @@ int runTour(const QString& installation, const QString& folder) {
     });
     tour.click(buildings, "Command1");
 
-    QWidget* animals = screen("Command1", QStringLiteral("elaimet"));
+    QWidget* animals = screen("Command1", QStringLiteral("elaimet"), "Eläimet");
     for (const char* image : {"Image1", "Image2", "Image3", "Image4", "Image5", "Image6"}) {
         tour.click(animals, image);
         for (int times = 0; times < 2; ++times) tour.click(animals, "Command4");
@@ -301,20 +422,20 @@ int runTour(const QString& installation, const QString& folder) {
     });
     tour.click(animals, "Command1");
 
-    QWidget* products = screen("Command3", QStringLiteral("tuotteet"));
+    QWidget* products = screen("Command3", QStringLiteral("tuotteet"), "Tuotteet");
     tour.stop(QStringLiteral("tuotteet-kananmuna"), [&] { tour.click(products, "Picture1"); });
     tour.stop(QStringLiteral("tuotteet-viesti"), [&] { tour.click(products, "Command3"); });
     tour.stop(QStringLiteral("tuotteet-automaatti"), [&] { tour.click(products, "Command5"); });
     tour.click(products, "Command4");
     tour.click(products, "Command1");
 
-    QWidget* land = screen("Command5", QStringLiteral("pellot"));
+    QWidget* land = screen("Command5", QStringLiteral("pellot"), "Pellot");
     tour.stop(QStringLiteral("pellot-viesti"), [&] {
         for (int times = 0; times < 3; ++times) tour.click(land, "Command6");
     });
     tour.click(land, "Command1");
 
-    QWidget* bank = screen("Command6", QStringLiteral("pankki"));
+    QWidget* bank = screen("Command6", QStringLiteral("pankki"), "Pankki");
     const auto amount = [&](const char* figure) {
         auto* box = bank->findChild<QLineEdit*>(QStringLiteral("Summa"));
         box->selectAll();
@@ -335,12 +456,12 @@ int runTour(const QString& installation, const QString& folder) {
     tour.click(bank, "Command1");
 
     // The stable opens once there is one.
-    if (QWidget* stable = screen("Hepotalli", QStringLiteral("hevostalli"))) {
+    if (QWidget* stable = screen("Hepotalli", QStringLiteral("hevostalli"), "Hevostalli")) {
         tour.stop(QStringLiteral("hevostalli-hinnasto"), [&] { tour.click(stable, "Command3"); });
         tour.click(stable, "Command1");
     }
 
-    QWidget* workforce = screen("Command8", QStringLiteral("tyovoima"));
+    QWidget* workforce = screen("Command8", QStringLiteral("tyovoima"), "Työvoima");
     tour.stop(QStringLiteral("tyovoima-valinta"), [&] {
         auto* list = workforce->findChild<QListWidget*>(QStringLiteral("Lista"));
         list->setCurrentRow(0);
@@ -348,7 +469,7 @@ int runTour(const QString& installation, const QString& folder) {
     tour.stop(QStringLiteral("tyovoima-koneet"), [&] { tour.click(workforce, "Command4"); });
     tour.click(workforce, "Command1");
 
-    QWidget* situation = screen("Command7", QStringLiteral("tilanne"));
+    QWidget* situation = screen("Command7", QStringLiteral("tilanne"), "Tilanne");
     tour.stop(QStringLiteral("tilanne-tallenna"), [&] { tour.click(situation, "Command1"); });
     tour.stop(QStringLiteral("tilanne-tallennettu"), [&] {
         auto* box = situation->findChild<QLineEdit*>(QStringLiteral("Kohde"));
@@ -359,7 +480,7 @@ int runTour(const QString& installation, const QString& folder) {
     tour.click(situation, "Command2");
     tour.click(situation, "Command3");
 
-    if (QWidget* statistics = screen("Stat", QStringLiteral("statistiikka")))
+    if (QWidget* statistics = screen("Stat", QStringLiteral("statistiikka"), "Käyrät"))
         tour.click(statistics, "Command2");
 
     tour.stop(QStringLiteral("lopeta"), [&] { tour.click(w.main, "Lopetus"); });
@@ -380,6 +501,8 @@ int runTour(const QString& installation, const QString& folder) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    // Each line as it comes, also when the tour ends abruptly.
+    std::setvbuf(stdout, nullptr, _IOLBF, 0);
     std::vector<char*> args;
     const QSize size = takeScreenSize(argc, argv, args);
     if (args.size() != 3) {

@@ -1,10 +1,13 @@
 // The code page, the character shift, and finding files without regard to case.
 #include <gtest/gtest.h>
 
+#include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 
@@ -123,6 +126,25 @@ TEST(Lines, CrLfLfAndALoneCrEachEndALine) {
     EXPECT_EQ(splitLines(""), L{});
 }
 
+// The cursor cuts the lines as splitLines does, without copying them.
+TEST(Lines, TheCursorGivesTheSameLinesAndCountsThoseLeft) {
+    for (const char* bytes :
+         {"a\r\nb\r\n", "a\nb", "a\rb\r", "a\r\n\r\nb", "a\n\rb", "", "\n\n\r"}) {
+        SCOPED_TRACE(bytes);
+        LineCursor cursor(bytes);
+        EXPECT_EQ(cursor.linesLeft(), splitLines(bytes).size());
+        std::vector<std::string> lines;
+        while (!cursor.atEnd()) lines.emplace_back(cursor.next());
+        EXPECT_EQ(lines, splitLines(bytes));
+        EXPECT_EQ(cursor.linesLeft(), 0u);
+    }
+    LineCursor cursor("a\nb\nc\n");
+    EXPECT_EQ(cursor.skip(2), 2u);
+    EXPECT_EQ(cursor.linesLeft(), 1u);
+    EXPECT_EQ(cursor.next(), "c");
+    EXPECT_EQ(cursor.skip(5), 0u);
+}
+
 // Files a crash, a full disk or another program may leave where the game
 // expects one of its own. None of them may block, exhaust memory or be taken
 // for a game's file.
@@ -185,9 +207,15 @@ TEST_F(TempDir, WritingNeverFollowsALinkLeftBesideTheFile) {
     EXPECT_EQ(*readTextLines(dir / "Data" / "Topten.dat", kCap), std::vector<std::string>{"uusi"});
 
     // The next start clears what a stopped save left; the links go, what they
-    // pointed at stays.
+    // pointed at stays, a link to a folder among them. A folder of the name is
+    // someone else's and stays.
     testing::writeBytes(dir / "Data" / "peli.sav.kesken-Ab12Cd", "puolikas");
+    fs::create_directories(dir / "kansio");
+    fs::create_symlink(dir / "kansio", dir / "Data" / "Topten.dat.kesken-Xy34Zw");
+    fs::create_directories(dir / "Data" / "oma.kesken-Qw56Er");
     removeUnfinishedWrites(dir / "Data");
+    EXPECT_TRUE(fs::is_directory(dir / "kansio"));
+    fs::remove(dir / "Data" / "oma.kesken-Qw56Er");
     std::vector<std::string> left;
     for (const auto& e : fs::directory_iterator(dir / "Data")) left.push_back(e.path().filename());
     std::sort(left.begin(), left.end());
@@ -213,6 +241,29 @@ TEST_F(TempDir, GamePathsNeverLeaveTheInstallation) {
     const Installation inst(dir);
     EXPECT_EQ(inst.resolve("Data\\..\\..\\etc\\passwd"), dir / "Data" / "etc" / "passwd");
     EXPECT_EQ(inst.resolve("/etc/passwd"), dir / "etc" / "passwd");
+}
+
+// A write beyond the process's file-size limit fails as any failed write
+// does, and the file stays as it was; the game is not killed by SIGXFSZ.
+TEST_F(TempDir, AWriteBeyondTheFileSizeLimitFailsWithoutEndingTheGame) {
+    const fs::path file = dir / "peli.sav";
+    testing::writeBytes(file, "vanha");
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        const rlimit limit{1000, 1000};
+        ::setrlimit(RLIMIT_FSIZE, &limit);
+        const bool written = replaceFileBytes(file, std::string(5000, 'x'));
+        std::_Exit(written ? 1 : 0);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status)) << "ended by signal " << WTERMSIG(status);
+    EXPECT_EQ(WEXITSTATUS(status), 0);
+    EXPECT_EQ(testing::fileBytes(file), "vanha");
+    std::vector<std::string> left;
+    for (const auto& e : fs::directory_iterator(dir)) left.push_back(e.path().filename());
+    EXPECT_EQ(left, std::vector<std::string>{"peli.sav"});
 }
 
 }  // namespace

@@ -43,7 +43,7 @@ class KilledSave : public testing::TempDir {
         testing::setUpNewFarm(reader.state);
         const StoredGame stored = readStoredGame(reader.install, file);
         ASSERT_EQ(stored.problem, ReadProblem::None) << file;
-        openGame(reader, stored.lines);
+        openGame(reader, stored.bytes);
         EXPECT_TRUE(readerHost.questions.empty()) << file;
         auto lines = savedGameLines(reader);
         EXPECT_GE(reader.state.cash, 1000.0f);

@@ -29,11 +29,29 @@ TEST(Pictures, OnlyAWholeJpegIsAPicture) {
     noScan += "\xff\xd9";
     std::string badLength = kTinyJpeg;
     badLength[4] = '\x7f';  // the first segment claims more than the file holds
+    // The frame header's precision, height and width, as a picture claims them.
+    const std::size_t frame = kTinyJpeg.find("\xff\xc0") + 4;
+    const auto sized = [&](int precision, int height, int width) {
+        std::string b = kTinyJpeg;
+        b[frame] = static_cast<char>(precision);
+        b[frame + 1] = static_cast<char>(height >> 8);
+        b[frame + 2] = static_cast<char>(height & 0xFF);
+        b[frame + 3] = static_cast<char>(width >> 8);
+        b[frame + 4] = static_cast<char>(width & 0xFF);
+        return b;
+    };
     for (const Case& c : {Case{"whole", kTinyJpeg, true},
                           {"no end mark", noEnd, false},
                           {"cut in half", cut, false},
                           {"no scan", noScan, false},
                           {"a segment longer than the file", badLength, false},
+                          {"1920 x 1080", sized(8, 1080, 1920), true},
+                          {"4000 x 6000", sized(8, 6000, 4000), true},
+                          {"65500 x 65500", sized(8, 65500, 65500), false},
+                          {"20000 x 10", sized(8, 10, 20000), false},
+                          {"6000 x 4100", sized(8, 4100, 6000), false},
+                          {"no height", sized(8, 0, 2), false},
+                          {"12-bit samples", sized(12, 2, 2), false},
                           {"text", "jpeg", false},
                           {"a PNG", "\x89PNG\r\n\x1a\n", false},
                           {"nothing", "", false}})

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <limits>
 
 #include "state/codec.h"
 #include "state/saved_game.h"
@@ -347,23 +348,83 @@ TEST_F(SavedGames, ListsLongerThanSixteenBitsRoundTrip) {
     EXPECT_EQ(reader.held.history[History::Rahatila].size(), 40000u);
     EXPECT_EQ(reader.held.history[History::Rahatila].back(), "viimeinen");
     EXPECT_EQ(reader.state.gameMode, "10 vuotta");
-    // A count of thousands of millions past the end of the file: the last item
-    // repeats, but only as far as a game file's size would go.
+}
+
+// A count past the end of the file repeats the last item read, each repeat a
+// read past the end (fault 62, the first eight asked); the repeats are
+// appended at once. They stand for lines the file does not hold, so they take
+// no more memory than the file's size would (at least kRepeatRoomAtLeast);
+// beyond it each append fails as the memory has run out (fault 7).
+TEST_F(SavedGames, ALyingCountRepeatsTheLastItemInOneStep) {
+    auto lines = busyLines();
+    lines.resize(82);
+    lines.push_back("1000000");
+    lines.push_back("yksi");
+    writeGame("valhe.sav", lines);
+    testing::openGameFile(reader, "valhe.sav");
+    const auto& lists = reader.held.history;
+    const std::size_t repeats = kRepeatRoomAtLeast / sizeof(std::string);
+    ASSERT_EQ(lists[History::LV].size(), 1 + repeats);
+    EXPECT_EQ(lists[History::LV].front(), "yksi");
+    EXPECT_EQ(lists[History::LV].back(), "yksi");
+    EXPECT_EQ(askedFaults(), std::vector<int>(8, 62));
+    // Every repeat is a fault, and so is every append beyond the room; the
+    // count line is missing for the next lists too, so they repeat it.
+    EXPECT_GE(reader.state.faultCount, 2 * 999999 - static_cast<int>(repeats));
+    for (std::size_t l = 1; l < kHistoryCount; ++l) EXPECT_TRUE(lists[l].empty()) << l;
+
+    // Thousands of millions: the count of faults stops at its top.
+    lines.at(82) = "2000000000";
+    writeGame("valhe.sav", lines);
+    reader.held = HeldValues{};
+    reader.state.faultCount = 0;
+    testing::openGameFile(reader, "valhe.sav");
+    EXPECT_EQ(lists[History::LV].size(), 1 + repeats);
+    EXPECT_EQ(reader.state.faultCount, std::numeric_limits<std::int32_t>::max());
+}
+
+// Items in the file take their room too: a file of a few bytes a line can
+// hold more items than the memory should carry for it.
+TEST_F(SavedGames, ListItemsInTheFileStayWithinTheirRoom) {
     auto lines = busyLines();
     lines.resize(82);
     lines.push_back("2000000000");
-    lines.push_back("yksi");
-    writeGame("valhe.sav", lines);
-    reader.held = HeldValues{};
-    readerHost.questions.clear();
-    testing::openGameFile(reader, "valhe.sav");
+    std::string bytes;
+    for (const std::string& line : lines) bytes += scramble(line) + "\n";
+    const std::size_t itemLines = kListRoomAtLeast / sizeof(std::string) + 1000;
+    bytes.append(itemLines, '\n');  // empty items, a byte each
+    writeBytes(data("tyhjä.sav"), bytes);
+    testing::openGameFile(reader, "tyhjä.sav");
     const auto& lv = reader.held.history[History::LV];
-    ASSERT_FALSE(lv.empty());
-    EXPECT_EQ(lv.front(), "yksi");
-    EXPECT_EQ(lv.back(), "yksi");
-    EXPECT_LT(lv.size() * sizeof(std::string), 2 * kSavedGameMaxBytes);
-    ASSERT_FALSE(askedFaults().empty());
-    EXPECT_EQ(askedFaults().front(), 62);
+    EXPECT_EQ(lv.size(), kListRoomAtLeast / sizeof(std::string));
+    EXPECT_EQ(askedFaults(), std::vector<int>(8, 7));
+    // Every line was read: the next count is past the end of the file.
+    EXPECT_TRUE(reader.held.history[History::Netto].empty() ||
+                reader.held.history[History::Netto].front().empty());
+}
+
+// The scratch file is never needed: something else at its name (a folder, a
+// link) makes no fault in saving or opening, and stays as it is.
+TEST_F(SavedGames, AnythingButAFileAtTheScratchNameIsLeftAlone) {
+    const fs::path outside = dir / "muualla.txt";
+    writeBytes(outside, "koskematon");
+    for (const char* what : {"folder", "link"}) {
+        SCOPED_TRACE(what);
+        fs::remove_all(data("temp.dat"));
+        if (std::string(what) == "folder")
+            fs::create_directories(data("temp.dat") / "sisältö");
+        else
+            fs::create_symlink(outside, data("temp.dat"));
+        host.questions.clear();
+        ASSERT_EQ(saveGame(game, "peli.sav"), SaveResult::Written);
+        EXPECT_TRUE(host.questions.empty());
+        reader.held = HeldValues{};
+        testing::openGameFile(reader, "peli.sav");
+        EXPECT_TRUE(askedFaults().empty());
+        EXPECT_EQ(savedGameLines(reader), busyLines());
+        EXPECT_EQ(fileBytes(outside), "koskematon");
+    }
+    EXPECT_TRUE(fs::is_directory(data("temp.dat")) || !fs::exists(data("temp.dat")));
 }
 
 TEST_F(SavedGames, ANumberWithADecimalCommaReads) {
@@ -585,6 +646,24 @@ TEST_F(SavedGames, TheFileListShowsOnlySavedGamesInNameOrder) {
     EXPECT_EQ(savedGameFiles(game.install), (std::vector<std::string>{"A.SAV", "b.sav"}));
     EXPECT_TRUE(gameFileExists(game.install, "a.sav"));
     EXPECT_FALSE(gameFileExists(game.install, "kansio.sav"));
+}
+
+// The list offers only names that "Avaa" opens again: the name without its
+// ".sav" into the name box, then that name with ".sav" found in Data/.
+TEST_F(SavedGames, TheFileListOffersOnlyNamesThatOpen) {
+    ASSERT_EQ(saveGame(game, "peli.sav"), SaveResult::Written);
+    for (const char* name : {"rivin\nvaihto.sav", "rikki\xff.sav", "vinoviiva\\.sav", "toinen.SAV",
+                             "PELI.sav", "peli.SAV", "kaksi..sav"})
+        fs::copy_file(data("peli.sav"), dir / "Data" / fs::path(name));
+    const auto files = savedGameFiles(game.install);
+    // "peli.SAV" would open "peli.sav"; the others cannot be named at all.
+    EXPECT_EQ(files, (std::vector<std::string>{"PELI.sav", "peli.sav", "toinen.SAV"}));
+    for (const std::string& file : files) {
+        SCOPED_TRACE(file);
+        const StoredGame stored =
+            readStoredGame(reader.install, std::string(gameNameOfFile(file)) + ".sav");
+        EXPECT_EQ(stored.problem, ReadProblem::None);
+    }
 }
 
 }  // namespace

@@ -146,8 +146,9 @@ TEST_F(Alku, TheNewGameLoaderRunsOnTheTimersTickBehindTheBar) {
 }
 
 // Every window that the loader first reaches loads then, drawing its title
-// strip where it has one: the charts (their cash list) before the market,
-// then the screens in the order of their pictures.
+// strip where it has one: the charts (their cash list) before the market;
+// then the main window, the first of the pictures, which loads the windows
+// not loaded yet in the order it turns them black.
 TEST_F(Alku, WindowsLoadAndDrawTheirTitleStripsAsTheNewGameLoaderReachesThem) {
     StartModel& alku = start();
     for (ScreenModel* w : screens->all.all())
@@ -168,17 +169,17 @@ TEST_F(Alku, WindowsLoadAndDrawTheirTitleStripsAsTheNewGameLoaderReachesThem) {
     };
     for (const Strip& s : {Strip{"Käyrät", "ots", "\\kuvat\\otsikko1.jpg"},
                            {"Eläimet", "ots(0)", "\\kuvat\\otsikko2.jpg"},
-                           {"Rakennukset", "ots(0)", "\\kuvat\\otsikko3.jpg"},
-                           {"Pellot", "ots", "\\kuvat\\otsikko1.jpg"},
-                           {"Tuotteet", "ots(0)", "\\kuvat\\otsikko2.jpg"},
                            {"Pankki", "ots", "\\kuvat\\otsikko3.jpg"},
+                           {"Pellot", "ots", "\\kuvat\\otsikko1.jpg"},
+                           {"Työvoima", "ots", "\\kuvat\\otsikko2.jpg"},
+                           {"Rakennukset", "ots(0)", "\\kuvat\\otsikko3.jpg"},
                            {"Tilanne", "ots", "\\kuvat\\otsikko1.jpg"},
-                           {"Työvoima", "ots", "\\kuvat\\otsikko2.jpg"}}) {
+                           {"Tuotteet", "ots(0)", "\\kuvat\\otsikko2.jpg"}}) {
         ScreenModel& w = screens->all.at(s.window);
         EXPECT_TRUE(w.loaded()) << s.window;
         EXPECT_EQ(w.at(s.control).picture, s.picture) << s.window;
     }
-    for (const char* window : {"Kontio", "Raportti", "Hevostalli"})
+    for (const char* window : {"Kontio", "Raportti", "Hevostalli", "Topten"})
         EXPECT_TRUE(screens->all.at(window).loaded()) << window;
     // Opening a loaded window draws no strip again: only the panel's background.
     random.add(0.0);
@@ -229,7 +230,14 @@ TEST_F(Alku, TheContinueLoaderRunsInTheClickAndLoadsTheWindowsItReaches) {
 TEST_F(Alku, AnUnreadableGameLeavesTheStartScreenForANewGame) {
     std::ofstream(dir / "Data" / "Savetus.dat", std::ios::binary) << "poissa.sav\r\n";
     StartModel& alku = start();
+    // The message stands over the start screen as it was, no loading panel.
+    host.whileMessageShows = [&] {
+        EXPECT_TRUE(alku.ikkuna.visible);
+        EXPECT_FALSE(alku.Lataus.visible);
+        EXPECT_EQ(alku.palkki.value, 50);
+    };
     alku.click("Command2");
+    host.whileMessageShows = nullptr;
     EXPECT_EQ(host.messages.size(), 1u);
     EXPECT_FALSE(alku.finished());
     EXPECT_TRUE(alku.visible);

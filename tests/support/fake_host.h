@@ -2,6 +2,7 @@
 #pragma once
 
 #include <deque>
+#include <functional>
 #include <set>
 #include <string>
 #include <string_view>
@@ -53,10 +54,13 @@ class FakeHost final : public Host {
     bool endingStarted = false, ended = false;
     // What the player was shown and when, one line per call, for tests of order.
     std::vector<std::string> log;
+    // Runs while a message shows, to look at the windows under it.
+    std::function<void()> whileMessageShows;
 
     void message(std::string_view text) override {
         messages.emplace_back(text);
         log.push_back("message " + std::string(text));
+        if (whileMessageShows) whileMessageShows();
     }
     using Host::askYesNo;
     bool askYesNo(std::string_view title, std::string_view text, Icon icon,

@@ -12,7 +12,7 @@ void openGameFile(Game& game, std::string_view fileName) {
         ADD_FAILURE() << unreadableGameMessage(stored.problem, fileName);
         return;
     }
-    openGame(game, stored.lines);
+    openGame(game, stored.bytes);
 }
 
 void setUpBusyFarm(Game& game) {
