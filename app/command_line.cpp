@@ -1,6 +1,8 @@
 // What the game answers on its command line without opening a window.
 #include "app/command_line.h"
 
+#include "state/translation.h"
+
 namespace kontio {
 
 namespace {
@@ -26,24 +28,33 @@ std::optional<CommandLineAnswer> answerCommandLine(const std::vector<std::string
             const std::string_view code =
                 a == "--language" ? (i + 1 < args.size() ? args[++i] : "") : a.substr(11);
             if (code != "fi" && code != "en")
-                return CommandLineAnswer{"kontio: --language takes fi (Finnish) or en (English)\n",
-                                         2};
+                return CommandLineAnswer{
+                    translate(N_("kontio: --language on fi (suomi) tai en (englanti)")) + "\n", 2};
             continue;
         }
         if (a == "--help" || a == "-h") {
             std::string text =
-                "Usage: " + programName(args) + " [--help] [--version] [--language fi|en]\n\n";
-            text +=
-                "Kontio is a farm-management game in Finnish and English: run a farm\n"
-                "from 1 June 1980, day by day, until you retire.\n\n"
-                "  -h, --help       show this help and exit\n"
-                "  -v, --version    show the version and exit\n"
-                "  --language LANG  play in Finnish (fi) or English (en); without it the\n"
-                "                   game speaks the language chosen on its start screen,\n"
-                "                   or else the desktop's (LANGUAGE, LC_ALL, LC_MESSAGES,\n"
-                "                   LANG), and Finnish for any other\n\n";
-            text += "Pictures:                          " + utf8Of(install.resolve("Kuvat")) + "\n";
-            text += "Saved games and top-ten tables:    " + utf8Of(install.dataDir()) + "\n";
+                fill(translate(N_("Käyttö: %1 [--help] [--version] [--language fi|en]")),
+                     {programName(args)});
+            text += "\n\n";
+            text += translate(
+                N_("Kontio on maatilapeli suomeksi ja englanniksi: hoida maatilaa 1.6.1980\n"
+                   "alkaen päivä kerrallaan, kunnes jäät eläkkeelle."));
+            text += "\n\n";
+            text += translate(
+                N_("  -h, --help        näytä tämä ohje ja lopeta\n"
+                   "  -v, --version     näytä versio ja lopeta\n"
+                   "  --language KIELI  pelaa suomeksi (fi) tai englanniksi (en); ilman sitä\n"
+                   "                    peli puhuu aloitusruudulla valittua kieltä, muuten\n"
+                   "                    työpöydän kieltä (LANGUAGE, LC_ALL, LC_MESSAGES, LANG)\n"
+                   "                    ja muuten suomea"));
+            text += "\n\n";
+            text += fill(translate(N_("Kuvat:                               %1")),
+                         {utf8Of(install.resolve("Kuvat"))});
+            text += "\n";
+            text += fill(translate(N_("Tallennetut pelit ja Top 10 -listat: %1")),
+                         {utf8Of(install.dataDir())});
+            text += "\n";
             return CommandLineAnswer{text};
         }
     }

@@ -17,7 +17,8 @@ struct CommandLineAnswer {
 
 // The answer to --help or --version among the arguments (the program's name
 // first); none when the game is to start. Other arguments are left to Qt.
-// The help names the folders of `install`, so a player knows what to back up.
+// The help names the folders of `install`, so a player knows what to back up;
+// it speaks the game's current language.
 std::optional<CommandLineAnswer> answerCommandLine(const std::vector<std::string_view>& args,
                                                    std::string_view version,
                                                    const Installation& install);

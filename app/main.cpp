@@ -34,11 +34,12 @@ int main(int argc, char** argv) {
         kontio::chooseInstallation(places, kontio::processEnvironment());
 
     const std::vector<std::string_view> args(argv, argv + argc);
+    // The language first: the help speaks it too.
+    kontio::chooseLanguage(args);
     if (const auto answer = kontio::answerCommandLine(args, KONTIO_VERSION, install)) {
         std::fputs(answer->text.c_str(), stdout);
         return answer->exitCode;
     }
-    kontio::chooseLanguage(args);
     if (!kontio::prepareDataFolder(install))
         std::fprintf(stderr, "kontio: the data folder %s could not be made\n",
                      kontio::utf8Of(install.dataDir()).c_str());

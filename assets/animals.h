@@ -28,23 +28,23 @@ struct AnimalKind {
 
 // The kinds in the order the screen shows them, top to bottom.
 inline constexpr std::array<AnimalKind, kAnimalTypeCount> kAnimalKinds{{
-    {AnimalType::Lehma, "Lehmä", "Image1", "lehmäz", 5000, 4000, 90,
-     "Lehmä tuottaa maitoa ja teurastaessa lihaa. Lehmä kuluttaa rehua noin muutaman kilon "
-     "päivässä. "},
-    {AnimalType::Lammas, "Lammas", "Image2", "lammasz", 3000, 2000, 40,
-     "Lammas tuottaa villaa ja teurastaessa lihaa. Lammas kuluttaa rehua noin kilon päivässä."},
-    {AnimalType::Sika, "Sika", "Image3", "sikaz", 3000, 1000, 70,
-     "Sika tuottaa lannoitetta ja teurastaessa paljon lihaa. Sika kuluttaa rehua noin kilon "
-     "päivässä. Sika on nopea lisääntymään."},
-    {AnimalType::Kana, "Kana", "Image4", "kanaz", 500, 300, 10,
-     "Kana tuottaa munia ja teurastaessa vähän lihaa. Kana kuluttaa rehua vain alle kilon "
-     "päivässä."},
-    {AnimalType::Kettu, "Kettu", "Image5", "kettuz", 3000, 1000, 0,
-     "Kettu tuottaa turkiksia teurastaessa. Kettu kuluttaa rehua noin kilon päivässä. Ketut ovat "
-     "nopeita lisääntymään."},
-    {AnimalType::Hevonen, "Hevonen", "Image6", "hevonenz", 7000, 6000, 45,
-     "Hevonen tuottaa teurastaessa lihaa ja sillä voi pitää ratsastustunteja. Hevonen kuluttaa "
-     "rehua noin muutaman kilon päivässä."},
+    {AnimalType::Lehma, N_("Lehmä"), "Image1", "lehmäz", 5000, 4000, 90,
+     N_("Lehmä tuottaa maitoa ja teurastaessa lihaa. Lehmä kuluttaa rehua noin muutaman kilon "
+        "päivässä. ")},
+    {AnimalType::Lammas, N_("Lammas"), "Image2", "lammasz", 3000, 2000, 40,
+     N_("Lammas tuottaa villaa ja teurastaessa lihaa. Lammas kuluttaa rehua noin kilon päivässä.")},
+    {AnimalType::Sika, N_("Sika"), "Image3", "sikaz", 3000, 1000, 70,
+     N_("Sika tuottaa lannoitetta ja teurastaessa paljon lihaa. Sika kuluttaa rehua noin kilon "
+        "päivässä. Sika on nopea lisääntymään.")},
+    {AnimalType::Kana, N_("Kana"), "Image4", "kanaz", 500, 300, 10,
+     N_("Kana tuottaa munia ja teurastaessa vähän lihaa. Kana kuluttaa rehua vain alle kilon "
+        "päivässä.")},
+    {AnimalType::Kettu, N_("Kettu"), "Image5", "kettuz", 3000, 1000, 0,
+     N_("Kettu tuottaa turkiksia teurastaessa. Kettu kuluttaa rehua noin kilon päivässä. Ketut "
+        "ovat nopeita lisääntymään.")},
+    {AnimalType::Hevonen, N_("Hevonen"), "Image6", "hevonenz", 7000, 6000, 45,
+     N_("Hevonen tuottaa teurastaessa lihaa ja sillä voi pitää ratsastustunteja. Hevonen kuluttaa "
+        "rehua noin muutaman kilon päivässä.")},
 }};
 
 const AnimalKind& animalKind(AnimalType type);

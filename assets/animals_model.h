@@ -42,8 +42,10 @@ class AnimalsModel final : public ScreenModel {
     Control& ots1 = picture("ots(1)").in("akkuna");
     Control& Otsikko = label("Otsikko", N_("Eläin")).in("akkuna");
     Control& Elukka = picture("Elukka").in("akkuna");
-    Control& info =
-        textBox("info", std::string(kAnimalKinds[5].description)).in("akkuna").titled(N_("Kuvaus"));
+    Control& info = textBox("info", std::string(kAnimalKinds[5].description))
+                        .gamesWords()
+                        .in("akkuna")
+                        .titled(N_("Kuvaus"));
     Control& Label2 = label("Label2", N_("Ostohinta :")).in("akkuna");
     Control& ostohinta = label("ostohinta", "0").in("akkuna");
     Control& Label4 = label("Label4", N_("Myyntihinta :")).in("akkuna");

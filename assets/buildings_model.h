@@ -29,7 +29,7 @@ class BuildingsModel final : public ScreenModel {
     Control& akkuna = picture("akkuna").hidden().hiddenByEscape([this] { hidePanel(); });
     Control& ots1 = picture("ots(1)").in("akkuna");
     Control& Kohde = label("Kohde", N_("Rakennus")).in("akkuna");
-    Control& info = textBox("info", "").in("akkuna").titled(N_("Kuvaus"));
+    Control& info = textBox("info", "").gamesWords().in("akkuna").titled(N_("Kuvaus"));
     Control& Kuva = picture("Kuva").in("akkuna");
     Control& Label3 = label("Label3", N_("Hinta :")).in("akkuna");
     Control& Hinta = label("Hinta", "0").in("akkuna");

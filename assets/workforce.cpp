@@ -101,10 +101,10 @@ void setOvertime(Game& game, WorkerType kind, bool on) {
 std::string_view stressVerdict(const GameState& s, std::int64_t workers) {
     if (workers < 1) return "";
     const auto rested = std::count(s.overtime.begin(), s.overtime.end(), kFalse);
-    if (rested < 6) return "Burnout!";
-    if (rested < 9) return "Lievä stressi";
-    if (rested < 13) return "Ei stressiä";
-    return "Rento meininki";
+    if (rested < 6) return N_("Burnout!");
+    if (rested < 9) return N_("Lievä stressi");
+    if (rested < 13) return N_("Ei stressiä");
+    return N_("Rento meininki");
 }
 
 std::string_view motivationVerdict(Game& game, std::int64_t workers) {
@@ -112,11 +112,11 @@ std::string_view motivationVerdict(Game& game, std::int64_t workers) {
     computeMotivation(game);
     std::int64_t sum = 0;
     for (const I16& m : game.state.motivation) sum += m;
-    if (sum < -5) return "Surkea!";
-    if (sum < -2) return "Huono";
-    if (sum < 2) return "Normaali";
-    if (sum < 5) return "Hyvä";
-    return "Todella hyvä";
+    if (sum < -5) return N_("Surkea!");
+    if (sum < -2) return N_("Huono");
+    if (sum < 2) return N_("Normaali");
+    if (sum < 5) return N_("Hyvä");
+    return N_("Todella hyvä");
 }
 
 }  // namespace kontio

@@ -26,43 +26,43 @@ struct HelpKind {
 
 // The kinds in the order of the workforce list.
 inline constexpr std::array<HelpKind, kWorkerTypeCount> kHelpKinds{{
-    {WorkerType::Nahkuri, "Nahkuri", "\\Kuvat\\ihmiset\\nahkuri.jpg", 500, false, false,
-     "Nahkuri nylkee kettusi turkeiksi. Nahkurilla ei ole kuukausipalkkaa vaan 500 per "
-     "nylkeminen."},
-    {WorkerType::Puutarhuri, "Puutarhuri", "\\Kuvat\\ihmiset\\puutarhuri.jpg", 4000, true, true,
-     "Puutarhuri hoitaa kasvihuoneesi ja kerää sen sadon."},
-    {WorkerType::Ompelija, "Ompelija", "\\Kuvat\\ihmiset\\ompelija.jpg", 5000, true, true,
-     "Ompelija kutoo villastasi vaatteita."},
-    {WorkerType::Leipuri, "Leipuri", "\\Kuvat\\ihmiset\\leipuri.jpg", 5000, true, true,
-     "Leipuri tuottaa leipää sekä leivoksia. Leipään riittää jauhot, mutta leivoksiin tarvitaan "
-     "myös kananmunia."},
-    {WorkerType::Myllari, "Mylläri", "\\Kuvat\\ihmiset\\mylläri.jpg", 3000, true, true,
-     "Mylläri jauhaa viljasi jauhoksi."},
-    {WorkerType::Teurastaja, "Teurastaja", "\\Kuvat\\ihmiset\\teurastaja.jpg", 5000, true, true,
-     "Teurastaja teurastaa eläimesi tehokkaammin ja tuottaa makkaroita ja muita "
-     "lihatuotteita."},
-    {WorkerType::Metsuri, "Metsuri", "\\Kuvat\\ihmiset\\metsuri.jpg", 7000, true, true,
-     "Metsuri hakkaa metsääsi"},
-    {WorkerType::Meijerityontekija, "Meijerityöntekijä", "\\Kuvat\\ihmiset\\meijeri.jpg", 5000,
-     true, true, "Meijerityöntekijä tuottaa maidostasi juustoa."},
-    {WorkerType::Vahtikoira, "Vahtikoira", "\\Kuvat\\ihmiset\\koira.jpg", 100, false, false,
-     "Dobermanni pitää kettutytöt sekä porkkanavarkaat hyvin loitolla tilastasi. Dobermanni "
-     "syö 100 edestä koiranmuonaa kuukaudessa."},
-    {WorkerType::Siivooja, "Siivooja", "\\Kuvat\\ihmiset\\siivooja.jpg", 3000, true, true,
-     "Siivooja pitää tilasi hygienian kunnossa ja estää ikäviä tautitapauksia."},
-    {WorkerType::Kirvesmies, "Kirvesmies", "\\Kuvat\\ihmiset\\kirvesmies.jpg", 5000, true, true,
-     "Kirvesmies työskentelee sahallasi ja höylää raakapuusta lankkuja."},
-    {WorkerType::Kirjanpitaja, "Kirjanpitäjä", "\\Kuvat\\ihmiset\\kirjanpitäjä.jpg", 3000, true,
-     false, "Kirjanpitäjä hoitaa rahalliset asiasi kuten verotuksen ja laskut."},
-    {WorkerType::Tallimestari, "Tallimestari", "\\Kuvat\\ihmiset\\Tallimestari.jpg", 7000, true,
-     true, "Tallimestari hoitaa hevostallisi kunnon ja pitää ratsastustunteja."},
-    {WorkerType::Siementaja, "Siementäjä", "\\Kuvat\\ihmiset\\siementäjä.jpg", 3000, true, false,
-     "Keinosiementäjä pitää yllä eläimien lisääntymistä."},
+    {WorkerType::Nahkuri, N_("Nahkuri"), "\\Kuvat\\ihmiset\\nahkuri.jpg", 500, false, false,
+     N_("Nahkuri nylkee kettusi turkeiksi. Nahkurilla ei ole kuukausipalkkaa vaan 500 per "
+        "nylkeminen.")},
+    {WorkerType::Puutarhuri, N_("Puutarhuri"), "\\Kuvat\\ihmiset\\puutarhuri.jpg", 4000, true, true,
+     N_("Puutarhuri hoitaa kasvihuoneesi ja kerää sen sadon.")},
+    {WorkerType::Ompelija, N_("Ompelija"), "\\Kuvat\\ihmiset\\ompelija.jpg", 5000, true, true,
+     N_("Ompelija kutoo villastasi vaatteita.")},
+    {WorkerType::Leipuri, N_("Leipuri"), "\\Kuvat\\ihmiset\\leipuri.jpg", 5000, true, true,
+     N_("Leipuri tuottaa leipää sekä leivoksia. Leipään riittää jauhot, mutta leivoksiin tarvitaan "
+        "myös kananmunia.")},
+    {WorkerType::Myllari, N_("Mylläri"), "\\Kuvat\\ihmiset\\mylläri.jpg", 3000, true, true,
+     N_("Mylläri jauhaa viljasi jauhoksi.")},
+    {WorkerType::Teurastaja, N_("Teurastaja"), "\\Kuvat\\ihmiset\\teurastaja.jpg", 5000, true, true,
+     N_("Teurastaja teurastaa eläimesi tehokkaammin ja tuottaa makkaroita ja muita "
+        "lihatuotteita.")},
+    {WorkerType::Metsuri, N_("Metsuri"), "\\Kuvat\\ihmiset\\metsuri.jpg", 7000, true, true,
+     N_("Metsuri hakkaa metsääsi")},
+    {WorkerType::Meijerityontekija, N_("Meijerityöntekijä"), "\\Kuvat\\ihmiset\\meijeri.jpg", 5000,
+     true, true, N_("Meijerityöntekijä tuottaa maidostasi juustoa.")},
+    {WorkerType::Vahtikoira, N_("Vahtikoira"), "\\Kuvat\\ihmiset\\koira.jpg", 100, false, false,
+     N_("Dobermanni pitää kettutytöt sekä porkkanavarkaat hyvin loitolla tilastasi. Dobermanni "
+        "syö 100 edestä koiranmuonaa kuukaudessa.")},
+    {WorkerType::Siivooja, N_("Siivooja"), "\\Kuvat\\ihmiset\\siivooja.jpg", 3000, true, true,
+     N_("Siivooja pitää tilasi hygienian kunnossa ja estää ikäviä tautitapauksia.")},
+    {WorkerType::Kirvesmies, N_("Kirvesmies"), "\\Kuvat\\ihmiset\\kirvesmies.jpg", 5000, true, true,
+     N_("Kirvesmies työskentelee sahallasi ja höylää raakapuusta lankkuja.")},
+    {WorkerType::Kirjanpitaja, N_("Kirjanpitäjä"), "\\Kuvat\\ihmiset\\kirjanpitäjä.jpg", 3000, true,
+     false, N_("Kirjanpitäjä hoitaa rahalliset asiasi kuten verotuksen ja laskut.")},
+    {WorkerType::Tallimestari, N_("Tallimestari"), "\\Kuvat\\ihmiset\\Tallimestari.jpg", 7000, true,
+     true, N_("Tallimestari hoitaa hevostallisi kunnon ja pitää ratsastustunteja.")},
+    {WorkerType::Siementaja, N_("Siementäjä"), "\\Kuvat\\ihmiset\\siementäjä.jpg", 3000, true,
+     false, N_("Keinosiementäjä pitää yllä eläimien lisääntymistä.")},
 }};
 
-// The machines of "Koneistus": names only, with no price and no effect.
-inline constexpr std::array<std::string_view, 5> kMachines{"Traktori", "Puimuri", "Ompelukone",
-                                                           "Lypsykone", "Hautomakone"};
+// The machines of N_("Koneistus"): names only, with no price and no effect.
+inline constexpr std::array<std::string_view, 5> kMachines{
+    N_("Traktori"), N_("Puimuri"), N_("Ompelukone"), N_("Lypsykone"), N_("Hautomakone")};
 
 // The kind whose list text this is; nullptr for a machine or anything else.
 const HelpKind* helpKindNamed(std::string_view listText);

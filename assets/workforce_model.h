@@ -50,7 +50,7 @@ class WorkforceModel final : public ScreenModel {
     Control& otsikko = picture("otsikko").in("akkuna");
     Control& tyo = label("työ", N_("Työntekijä")).in("akkuna");
     Control& Kuva = picture("Kuva").in("akkuna");
-    Control& info = textBox("info", "").in("akkuna").titled(N_("Kuvaus"));
+    Control& info = textBox("info", "").gamesWords().in("akkuna").titled(N_("Kuvaus"));
     Control& Label1 = label("Label1", N_("Työntekijöitä")).in("akkuna");
     Control& tyomies = label("työmies", "0").in("akkuna");
     Control& Label2 = label("Label2", N_("Peruspalkka/kk")).in("akkuna");

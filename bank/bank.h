@@ -13,8 +13,8 @@ namespace kontio {
 inline constexpr std::string_view kLoanTitle = N_("Ota lainaa");
 inline constexpr std::string_view kDepositTitle = N_("Talleta rahaa");
 inline constexpr std::string_view kLoanInfo =
-    "Voit ottaa lainaa omaisuuteesi nähden. Korko on 4% ja takaisinmaksu alkaa 6kk päästä "
-    "jonka jälkeen joudut lyhentämään lainaa osittain joka kuukausi.";
+    N_("Voit ottaa lainaa omaisuuteesi nähden. Korko on 4% ja takaisinmaksu alkaa 6kk päästä "
+       "jonka jälkeen joudut lyhentämään lainaa osittain joka kuukausi.");
 inline constexpr std::string_view kDepositInfo =
     N_("Voit tallentaa käteistäsi tilille, jossa se nousee 3% korkoa.");
 inline constexpr std::string_view kArrears = N_("Sinulla on rästissä vielä edellisiä lainoja..");

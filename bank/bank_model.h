@@ -38,7 +38,8 @@ class BankModel final : public ScreenModel {
     Control& Lappu = picture("Lappu").hidden();
     Control& ots = picture("ots").in("Lappu");
     Control& otsikko = label("otsikko", N_("Lainaa vai talletus?")).in("Lappu");
-    Control& info = textBox("info", "Text2").in("Lappu").titled(N_("Ohje"));
+    // TRANSLATORS: the box's text before the panel first opens; no player sees it.
+    Control& info = textBox("info", N_("Text2")).gamesWords().in("Lappu").titled(N_("Ohje"));
     Control& Label2 = label("Label2", N_("Valitse haluamasi summa:")).in("Lappu");
     Control& Summa = textBox("Summa", "1000")
                          .in("Lappu")

@@ -25,6 +25,7 @@ class SituationModel : public SituationCareerModel {
     Control& ots = picture("ots").in("akkuna");
     Control& Label1 = label("Label1", N_("Tilanteet :")).in("akkuna");
     Control& File = list("File")
+                        .playersWords()
                         .in("akkuna")
                         .changed([this] { takeClickedFile(); })
                         .titled(N_("Tallennetut tilanteet"));

@@ -26,16 +26,17 @@ struct TopTenKind {
 };
 
 inline constexpr std::array<TopTenKind, 3> kTopTenKinds{{
-    {modes::Vapaa, "Data\\Topten.dat", "Vapaan uran parhaat 10 maajussia", false},
-    {modes::Miljoona, "Data\\Topmilj.dat", "Nopeiten miljoonan keränneiden top 10", true},
-    {modes::KymmenenVuotta, "Data\\Top10v.dat", "Eniten 10 vuodessa tienanneiden top 10", false},
+    {modes::Vapaa, "Data\\Topten.dat", N_("Vapaan uran parhaat 10 maajussia"), false},
+    {modes::Miljoona, "Data\\Topmilj.dat", N_("Nopeiten miljoonan keränneiden top 10"), true},
+    {modes::KymmenenVuotta, "Data\\Top10v.dat", N_("Eniten 10 vuodessa tienanneiden top 10"),
+     false},
 }};
 
 inline constexpr std::string_view kTopTenDesignCaption = N_("Parhaiden maajussien taulu");
 inline constexpr std::string_view kTopTenPicture = "\\Kuvat\\OhraPelto2.jpg";
 inline constexpr std::string_view kEmptyModeMessage =
-    "Nyt on jotain kummaa tapahtunut. Pelimode on tyhjä eikä ole tallenntunut. Pelimoodi on nyt "
-    "muutettu normaaliksi vapaa ura moodiksi";
+    N_("Nyt on jotain kummaa tapahtunut. Pelimode on tyhjä eikä ole tallenntunut. Pelimoodi on "
+       "nyt muutettu normaaliksi vapaa ura moodiksi");
 inline constexpr std::string_view kNoPlaceMessage = N_("Harmi, et päässyt TopTen listalle");
 inline constexpr std::string_view kNamePrompt =
     N_("Onneksi olkoon, pääsit Top 10 joukkoon. Kirjoita nimesi");
@@ -45,8 +46,8 @@ inline constexpr std::string_view kTableRenewedMessage =
 inline constexpr std::string_view kTableNotWrittenMessage =
     N_("Top 10 -listaa ei voitu tallentaa. Edellinen lista jäi ennalleen.");
 inline constexpr std::string_view kTableUnreadableMessage =
-    "Top 10 -listaa ei voitu lukea, joten sitä ei muuteta. Sijoituksesi näkyy vain tässä "
-    "ikkunassa.";
+    N_("Top 10 -listaa ei voitu lukea, joten sitä ei muuteta. Sijoituksesi näkyy vain tässä "
+       "ikkunassa.");
 // The extension a damaged table is kept under before a new one replaces it.
 inline constexpr std::string_view kDamagedTableExtension = ".vika";
 

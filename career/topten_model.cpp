@@ -31,7 +31,7 @@ ToptenModel::ToptenModel(Game& game) : ScreenModel(game, "Topten") {
     for (int i = 0; i < kTopTenPlaces; ++i) {
         const std::string place = intText(i + 1);
         placeLabels[i] = &label("Label" + place, place);
-        names[i] = &label("n" + place, "Testi");
+        names[i] = &label("n" + place, "Testi").playersWords();
         values[i] = &label("p" + place, intText(100 - 10 * i));
     }
 }

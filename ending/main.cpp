@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <string>
 
 #include "ending/ending_window.h"
 #include "state/translation.h"
@@ -20,13 +21,16 @@ int answerCommandLine(int argc, char** argv) {
             return 0;
         }
         if (std::strcmp(argv[i], "--help") == 0 || std::strcmp(argv[i], "-h") == 0) {
-            std::printf(
-                "Usage: Loppu [--help] [--version]\n\n"
-                "The ending of Kontio: thanks the player over a picture for a few seconds\n"
-                "and ends by itself, or at once on a key or a click. The game starts it when\n"
-                "a career has ended.\n\n"
-                "  -h, --help     show this help and exit\n"
-                "  -v, --version  show the version and exit\n");
+            const std::string help = kontio::translate(
+                N_("Käyttö: Loppu [--help] [--version]\n"
+                   "\n"
+                   "Kontion loppu: kiittää pelaajaa kuvan päällä muutaman sekunnin ja päättyy\n"
+                   "itsestään, tai heti näppäimestä tai napsautuksesta. Peli käynnistää sen,\n"
+                   "kun ura on päättynyt.\n"
+                   "\n"
+                   "  -h, --help     näytä tämä ohje ja lopeta\n"
+                   "  -v, --version  näytä versio ja lopeta"));
+            std::printf("%s\n", help.c_str());
             return 0;
         }
     }
@@ -36,12 +40,11 @@ int answerCommandLine(int argc, char** argv) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (const int answered = answerCommandLine(argc, argv); answered >= 0) return answered;
-
     // The game tells the language it played in; started by hand, the program
-    // follows the desktop's language.
+    // (and its help) follows the desktop's language.
     const char* played = std::getenv("KONTIO_LANGUAGE");
     if (!played || !kontio::setLanguage(played)) kontio::setLanguage(kontio::desktopLanguage());
+    if (const int answered = answerCommandLine(argc, argv); answered >= 0) return answered;
 
     QApplication app(argc, argv);
     // The picture lies beside the program in a folder installation, and in

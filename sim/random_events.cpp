@@ -170,23 +170,24 @@ void misfortune(Game& game, int e) {
             game.host.postNotice(N_("Sinulla oli syttynyt tulipalo navetassasi!"));
             // The firemen may even leave the barn a place larger.
             s.barnCapacity = s.barnCapacity - game.rndInt(4) + 1;
-            game.host.showEvent(
-                pictureOf("tulipalo.jpg"),
-                "Navetassasi oli ollut tulipalo, jonka palomiehet kuitenkin saivat sammutettua.");
+            game.host.showEvent(pictureOf("tulipalo.jpg"),
+                                N_("Navetassasi oli ollut tulipalo, jonka palomiehet kuitenkin "
+                                   "saivat sammutettua."));
             return;
         case 21:
             if (s.siloCapacity <= 100) return;
             game.host.postNotice(N_("Siilossasi oli tulipalo!"));
             s.siloCapacity -= 50;
             game.host.showEvent(pictureOf("tulipalo.jpg"),
-                                "Siilosi syttyi tuleen, mutta ei vaurioitunut kokonaan.");
+                                N_("Siilosi syttyi tuleen, mutta ei vaurioitunut kokonaan."));
             return;
         case 22:
             if (s.storageCapacity <= 200) return;
             game.host.postNotice(N_("Varastosi oli syttynyt tuleen!"));
             s.storageCapacity -= 50;
-            game.host.showEvent(pictureOf("tulipalo.jpg"),
-                                "Varastossasi oli tulipalo. Osa varastosta vaurioitui pahasti.");
+            game.host.showEvent(
+                pictureOf("tulipalo.jpg"),
+                N_("Varastossasi oli tulipalo. Osa varastosta vaurioitui pahasti."));
             return;
         case 23:
             if (hired(s, W::Vahtikoira)) return;
@@ -263,25 +264,22 @@ void misfortune(Game& game, int e) {
 struct WalkOut {
     W kind;
     const char* notice;
-    const char* before;  // event text before the amount
-    const char* after;   // and after it
+    const char* text;  // the event's text, the amount as %1
 };
 
 constexpr std::array<WalkOut, 5> kWalkOuts{{
-    {W::Leipuri, "Leipurisi otti lopputilin.",
-     "Leipurisi ei ollut tyytyväinen työpaikkaansa ja otti lopputilin. Jouduit maksamaan "
-     "hänelle korvauksia :",
-     ""},
-    {W::Metsuri, "Metsurisi otti lopputilin.",
-     "Metsurisi otti lopputilin työpaikastaan ja jätti lakimiehellesi korvausvaatimuksen :", ""},
-    {W::Siivooja, "Siivoojasi otti lopputilin.", "Siivoojasi jätti lakimiehellesi ",
-     " korvaukset ja otti lopputilin työpaikastasi"},
-    {W::Ompelija, "Ompelijasi otti lopputilin.",
-     "Ompelijasi oli tyytymätön työpaikkaansa ja jätti lakimiehellesi ", " korvaukset"},
-    {W::Teurastaja, "Teurastajasi otti lopputilin.",
-     "Teurastajaasi alkoi tympiä työpaikkasi ja hän otti lopputilin. Lakimiehellesi jäi kuitenkin "
-     "korvausvaatimus :",
-     ""},
+    {W::Leipuri, N_("Leipurisi otti lopputilin."),
+     N_("Leipurisi ei ollut tyytyväinen työpaikkaansa ja otti lopputilin. Jouduit maksamaan "
+        "hänelle korvauksia :%1")},
+    {W::Metsuri, N_("Metsurisi otti lopputilin."),
+     N_("Metsurisi otti lopputilin työpaikastaan ja jätti lakimiehellesi korvausvaatimuksen :%1")},
+    {W::Siivooja, N_("Siivoojasi otti lopputilin."),
+     N_("Siivoojasi jätti lakimiehellesi %1 korvaukset ja otti lopputilin työpaikastasi")},
+    {W::Ompelija, N_("Ompelijasi otti lopputilin."),
+     N_("Ompelijasi oli tyytymätön työpaikkaansa ja jätti lakimiehellesi %1 korvaukset")},
+    {W::Teurastaja, N_("Teurastajasi otti lopputilin."),
+     N_("Teurastajaasi alkoi tympiä työpaikkasi ja hän otti lopputilin. Lakimiehellesi jäi "
+        "kuitenkin korvausvaatimus :%1")},
 }};
 
 void walkOut(Game& game, const WalkOut& w) {
@@ -290,7 +288,7 @@ void walkOut(Game& game, const WalkOut& w) {
     game.host.postNotice(w.notice);
     s.workerCount[w.kind] -= 1;
     const auto a = lose(game, 1000, 500);
-    game.host.showEvent(pictureOf("lakimies.jpg"), w.before + intText(a) + w.after);
+    game.host.showEvent(pictureOf("lakimies.jpg"), fill(w.text, {intText(a)}));
 }
 
 // Events 34 to 37: book-keeping errors, found by a bookkeeper or paid for
@@ -334,16 +332,16 @@ void disease(Game& game, int e) {
     };
     const std::array<Sick, 5> sick{{
         {s.animals.hens,
-         "Kanoillasi havaittiin siipikarjalla esiintynyttä vaikeasti lausuttavaa tautia ja osa "
-         "niistä jouduttiin lopettamaan."},
+         N_("Kanoillasi havaittiin siipikarjalla esiintynyttä vaikeasti lausuttavaa tautia ja osa "
+            "niistä jouduttiin lopettamaan.")},
         {s.animals.sheep,
-         "Lampaillasi epäiltiin olevan hermostosairaus ja osa niistä päätyi laboratorioon "
-         "tutkimuksiin."},
+         N_("Lampaillasi epäiltiin olevan hermostosairaus ja osa niistä päätyi laboratorioon "
+            "tutkimuksiin.")},
         {s.animals.pigs,
-         "Sikalassasi esiintyi sorkkatautia ja osa eläimistä jouduttiin lopettamaan."},
-        {s.animals.foxes, "Kettujasi kuoli botuliini myrkytykseen!"},
+         N_("Sikalassasi esiintyi sorkkatautia ja osa eläimistä jouduttiin lopettamaan.")},
+        {s.animals.foxes, N_("Kettujasi kuoli botuliini myrkytykseen!")},
         {s.animals.cows,
-         "Lehmilläsi epäiltiin olevan BSE tartunta ja osa niistä päätyi teurastamolle."},
+         N_("Lehmilläsi epäiltiin olevan BSE tartunta ja osa niistä päätyi teurastamolle.")},
     }};
     const Sick& k = sick[static_cast<std::size_t>(e - 38)];
     if (k.count <= 0) return;

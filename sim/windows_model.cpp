@@ -125,7 +125,7 @@ void MainWindowModel::refreshLabels() {
 }
 
 ReportModel::ReportModel(Game& game) : ScreenModel(game, "Raportti") {
-    caption = "KuukausiRaportti";
+    caption = N_("KuukausiRaportti");
 }
 
 void ReportModel::show(std::string_view title, const std::vector<std::string>& lines) {
@@ -154,7 +154,7 @@ void EventModel::show(std::string_view picture, std::string_view text) {
 }
 
 CashSignModel::CashSignModel(Game& game) : ScreenModel(game, "RahaKyltti") {
-    caption = "Rahatilanteesi";
+    caption = N_("Rahatilanteesi");
 }
 
 void CashSignModel::show(std::string cash) {

@@ -330,7 +330,7 @@ std::string fileNameProblem(std::string_view name) {
         name.find("..") != std::string_view::npos || name.ends_with('.') ||
         name.find_first_not_of(' ') == std::string_view::npos)
         return std::string(kNameRuleMessage);
-    if (isDeviceName(name)) return "Tiedostonimi ei kelpaa! Nimi on varattu laitteelle.";
+    if (isDeviceName(name)) return N_("Tiedostonimi ei kelpaa! Nimi on varattu laitteelle.");
     return {};
 }
 
@@ -362,8 +362,8 @@ std::string_view gameNameOfFile(std::string_view fileName) {
 }
 
 std::string saveNameProblem(std::string_view name) {
-    if (name.empty()) return "Kirjoita nimi";
-    if (characterCount(name) > kGameNameMaxLength) return "Tiedostonimi liian pitkä!";
+    if (name.empty()) return N_("Kirjoita nimi");
+    if (characterCount(name) > kGameNameMaxLength) return N_("Tiedostonimi liian pitkä!");
     return fileNameProblem(name);
 }
 
@@ -572,12 +572,12 @@ void reportOpeningFaults(Game& game) {
     I32& count = game.state.faultCount;
     if (count >= 1 && count <= 4)
         game.host.message(
-            "Tilanteen avauksessa syntyi ongelma, joka saattaa vaikuttaa pelissä. Uudelleen "
-            "lataaminen saattaa korjata tilanteen");
+            N_("Tilanteen avauksessa syntyi ongelma, joka saattaa vaikuttaa pelissä. Uudelleen "
+               "lataaminen saattaa korjata tilanteen"));
     else if (count >= 5)
         game.host.message(
-            "Tilanteen avauksessa syntyi pahoja ongelmia, jotka vaikuttavat pelaamiseen. Pelin "
-            "uudelleen käynnistäminen ja jopa asentaminen on suositeltavaa.");
+            N_("Tilanteen avauksessa syntyi pahoja ongelmia, jotka vaikuttavat pelaamiseen. Pelin "
+               "uudelleen käynnistäminen ja jopa asentaminen on suositeltavaa."));
     count = 0;
 }
 

@@ -38,9 +38,9 @@ std::size_t savedGameLineCount(const Game& game);
 
 // What the player is told of a name that breaks the rules of a file name.
 inline constexpr std::string_view kNameRuleMessage =
-    "Tiedostonimi ei kelpaa! Kirjoita nimeen kirjaimia, numeroita tai välilyöntejä: merkit \\ "
-    "ja / sekä kaksi pistettä peräkkäin eivät käy, nimi ei saa päättyä pisteeseen eikä olla "
-    "pelkkiä välilyöntejä.";
+    N_("Tiedostonimi ei kelpaa! Kirjoita nimeen kirjaimia, numeroita tai välilyöntejä: merkit \\ "
+       "ja / sekä kaksi pistettä peräkkäin eivät käy, nimi ei saa päättyä pisteeseen eikä olla "
+       "pelkkiä välilyöntejä.");
 
 // The name box's text without a ".sav" at its end (in any letter case): the
 // game's name. The name box shows the full file name after a save or an open,

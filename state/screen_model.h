@@ -53,6 +53,15 @@ struct Control {
     // The panel the control lies in (a Picture control of the same screen); empty
     // when it lies on the screen itself.
     std::string panel;
+    // Whose words the text and items are. The game's own are shown in the
+    // player's language; the player's own (what was typed into a box, names
+    // in the top-ten table, the saved games' names) stay exactly as they are.
+    // Text boxes hold the player's words unless they show the game's.
+    enum class Words : std::uint8_t { Game, Player, Default };
+    Words words = Words::Default;
+    bool shownTranslated() const {
+        return words == Words::Default ? kind != ControlKind::TextBox : words == Words::Game;
+    }
     // Text boxes: the most characters they take as typed (a text the program
     // puts there may be longer); 0 for no limit.
     int maxLength = 0;
@@ -121,6 +130,16 @@ struct Control {
     // A panel without a close button of its own: Escape hides it with `hide`.
     Control& hiddenByEscape(std::function<void()> hide) {
         onEscape = std::move(hide);
+        return *this;
+    }
+    // The game's words in a box the player does not write in (a description).
+    Control& gamesWords() {
+        words = Words::Game;
+        return *this;
+    }
+    // The player's words (names, saved games), never translated.
+    Control& playersWords() {
+        words = Words::Player;
         return *this;
     }
     Control& keyed(std::string key) {

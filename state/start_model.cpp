@@ -70,7 +70,7 @@ void StartModel::continueGame() {
     const auto restore = [this] {
         Lataus.visible = false;
         palkki.value = kBarAtRest;
-        Texti.text = "Ladataan uutta tilannetta";
+        Texti.text = N_("Ladataan uutta tilannetta");
     };
     try {
         if (!runContinueLoader(game, *this, Viime.text)) restore();

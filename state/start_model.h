@@ -34,7 +34,7 @@ class StartModel final : public ScreenModel, private LoaderView {
                           .titled(N_("Pelaajan nimi"));
     Control& Label2 = label("Label2", N_("Valitse tehtävä")).in("ikkuna");
     Control& lista = list("lista").in("ikkuna").titled(N_("Pelityyppi"));
-    Control& Viime = label("Viime", "").in("ikkuna");
+    Control& Viime = label("Viime", "").in("ikkuna").playersWords();
     Control& Command2 =
         button("Command2", N_("Jatka tilannetta"), [this] { continueGame(); }).in("ikkuna");
     Control& Command1 =

@@ -83,7 +83,8 @@ QString spokenName(const Control& c) {
     if (!c.title.empty()) return ui::toQ(translate(c.title));
     const bool captioned = c.kind == ControlKind::Button || c.kind == ControlKind::Label ||
                            c.kind == ControlKind::CheckBox;
-    return captioned ? ui::toQ(translate(c.text)).simplified() : QString();
+    if (!captioned) return {};
+    return ui::toQ(c.shownTranslated() ? translate(c.text) : c.text).simplified();
 }
 
 void copyControl(const Control& c, QWidget* w, PictureCache& pictures, bool withPictures) {
@@ -97,7 +98,7 @@ void copyControl(const Control& c, QWidget* w, PictureCache& pictures, bool with
     const QString spoken = spokenName(c);
     if (w->accessibleName() != spoken) w->setAccessibleName(spoken);
     if (w->accessibleDescription() != tip) w->setAccessibleDescription(tip);
-    const QString text = ui::toQ(c.kind == ControlKind::TextBox ? c.text : translate(c.text));
+    const QString text = ui::toQ(c.shownTranslated() ? translate(c.text) : c.text);
     // A widget that shows a number of its own (a gauge's fill, a bar's width).
     if (!qobject_cast<QAbstractSlider*>(w) && w->metaObject()->indexOfProperty("value") >= 0 &&
         w->property("value").toInt() != c.value)
@@ -128,13 +129,15 @@ void copyControl(const Control& c, QWidget* w, PictureCache& pictures, bool with
             slider->setRange(c.min, c.max);
         if (slider->value() != c.value) slider->setValue(c.value);
     } else if (auto* list = qobject_cast<QListWidget*>(w)) {
+        const auto shown = [&c](const std::string& item) {
+            return ui::toQ(c.shownTranslated() ? translate(item) : item);
+        };
         bool same = list->count() == static_cast<int>(c.items.size());
         for (int i = 0; same && i < list->count(); ++i)
-            same =
-                list->item(i)->text() == ui::toQ(translate(c.items[static_cast<std::size_t>(i)]));
+            same = list->item(i)->text() == shown(c.items[static_cast<std::size_t>(i)]);
         if (!same) {
             list->clear();
-            for (const std::string& item : c.items) list->addItem(ui::toQ(translate(item)));
+            for (const std::string& item : c.items) list->addItem(shown(item));
         }
         if (list->currentRow() != c.selected) list->setCurrentRow(c.selected);
     } else if (auto* panel = qobject_cast<PicturePanel*>(w)) {

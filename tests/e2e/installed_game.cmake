@@ -40,11 +40,15 @@ if(EXISTS "${shared}/Data" OR EXISTS "${shared}/Kuvat/.painted")
 endif()
 
 # Runs an installed program with no display at all: opening a window would fail.
+# The desktop's language is `locale` (the player's settings are empty).
 set(xdg "${WORK}/xdg")
+set(locale C.UTF-8)
 function(run_installed program expected)
   execute_process(
-    COMMAND "${CMAKE_COMMAND}" -E env --unset=DISPLAY --unset=WAYLAND_DISPLAY
-            QT_QPA_PLATFORM=xcb "XDG_DATA_HOME=${xdg}" "${program}" ${ARGN}
+    COMMAND "${CMAKE_COMMAND}" -E env --unset=DISPLAY --unset=WAYLAND_DISPLAY --unset=LANGUAGE
+            --unset=LC_MESSAGES --unset=KONTIO_LANGUAGE "LC_ALL=${locale}" "LANG=${locale}"
+            QT_QPA_PLATFORM=xcb "XDG_DATA_HOME=${xdg}" "XDG_CONFIG_HOME=${WORK}/config"
+            "${program}" ${ARGN}
     TIMEOUT 10 RESULT_VARIABLE result OUTPUT_VARIABLE out ERROR_VARIABLE errors)
   if(NOT result EQUAL 0)
     message(FATAL_ERROR "${program} ${ARGN} ended with ${result}: ${errors}")
@@ -56,10 +60,14 @@ function(run_installed program expected)
 endfunction()
 
 run_installed("${game}" "Kontio ${VERSION}\n" --version)
-run_installed("${game}" "Usage: kontio" --help)
+run_installed("${game}" "Käyttö: kontio" --help)
 run_installed("${game}" "${shared}/Kuvat\n" --help)
 run_installed("${game}" "${xdg}/kontio/Data\n" --help)
+run_installed("${game}" "Usage: kontio" --language en --help)
 run_installed("${loppu}" "Loppu (Kontio) ${VERSION}\n" --version)
+run_installed("${loppu}" "Käyttö: Loppu" --help)
+set(locale en_GB.UTF-8)
+run_installed("${game}" "Usage: kontio" --help)
 run_installed("${loppu}" "Usage: Loppu" --help)
 if(EXISTS "${xdg}")
   message(FATAL_ERROR "--help or --version made the data folder")

@@ -1,5 +1,6 @@
 // The game in English beside Finnish, played headless: the texts follow the
 // language, the game and its files do not.
+#include <algorithm>
 #include <fstream>
 #include <iterator>
 #include <set>
@@ -121,13 +122,20 @@ void lookAtEveryWindow(Player& p) {
 
 // A whole career in English, from the start screen to the ending program: no
 // text the player meets on the way lacks an English entry. Names the player
-// types are the player's own and stay as they are.
+// types are the player's own and stay as they are, also a name that is a
+// Finnish word of the game ("Kana", a hen).
 TEST(HeadlessLanguage, ATenYearCareerInEnglishMeetsNoTextWithoutAnEnglishEntry) {
     setLanguage("en");
+    ASSERT_EQ(translate("Kana"), "Hen");
     TempInstallation install(true);
+    // A farmer of an earlier career is in the table under a name that is a word of the game.
+    const TopTenKind& kind = *topTenOf("10 vuotta");
+    TopTenTable earlier = freshTopTen(kind);
+    earlier.names[0] = "Kana";
+    ASSERT_TRUE(writeTopTen(Installation(install.root()), kind, earlier));
     Player player(install.root());
     lookAtEveryWindow(player);
-    act(player, "type", "Alku", "Nimesi", {{"text", "Testi"}});
+    act(player, "type", "Alku", "Nimesi", {{"text", "Kana"}});
     act(player, "select", "Alku", "lista", {{"item", translate("10 vuoden omaisuuden keruu")}});
     ASSERT_FALSE(act(player, "click", "Alku", "Command1").contains("error"));
     player.run(R"({"do":"wait"})");
@@ -153,14 +161,15 @@ TEST(HeadlessLanguage, ATenYearCareerInEnglishMeetsNoTextWithoutAnEnglishEntry) 
     lookAtEveryWindow(player);
     act(player, "click", "Tilanne", "Command7");
     lookAtEveryWindow(player);
+    // The table shows the names as they were written, not as the words they are.
+    std::vector<std::string> shown;
+    for (int place = 1; place <= 10; ++place)
+        shown.push_back(textOf(player, "Topten", "n" + std::to_string(place)));
+    EXPECT_NE(std::find(shown.begin(), shown.end(), "Kana"), shown.end());
+    EXPECT_EQ(std::find(shown.begin(), shown.end(), "Hen"), shown.end());
     EXPECT_EQ(act(player, "click", "Topten", "Command1")["ended"], true);
 
-    // The names are the players' own: the one typed and those in the table.
-    std::set<std::string> missed = untranslatedTexts();
-    missed.erase("Testi");
-    const auto table = readTopTen(Installation(install.root()), *topTenOf("10 vuotta"));
-    ASSERT_TRUE(table.has_value());
-    for (const std::string& name : table->names) missed.erase(name);
+    const std::set<std::string> missed = untranslatedTexts();
     EXPECT_TRUE(missed.empty()) << [&] {
         std::string all;
         for (const std::string& m : missed) all += "\n  " + m;

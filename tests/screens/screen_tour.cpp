@@ -4,6 +4,7 @@
 // its caption whole.
 //
 //   kontio_screen_tour <installation> <folder for the pictures> [-screen WxH]
+//                      [-language fi|en]
 //
 // It returns 1 when a control is cut off, lies under the cash sign's place or
 // over another control, so the tour doubles as a test. On a real display (with
@@ -17,6 +18,7 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
+#include <QInputDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -36,6 +38,7 @@
 #include "app/game_application.h"
 #include "assets/buildings.h"
 #include "state/installation.h"
+#include "state/translation.h"
 #include "tests/screens/screen_support.h"
 #include "ui/accessibility.h"
 #include "ui/cash_sign.h"
@@ -85,22 +88,35 @@ QMessageBox* openBox() {
     return nullptr;
 }
 
+QInputDialog* openPrompt() {
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* prompt = qobject_cast<QInputDialog*>(w); prompt && prompt->isVisible())
+            return prompt;
+    return nullptr;
+}
+
 class Tour {
   public:
     Tour(App& app, QString folder) : app_(app), folder_(std::move(folder)) {
-        // Every message box is answered as it opens; the first one of a stop
-        // is saved first.
+        // Every message box and prompt is answered as it opens; the first one
+        // of a stop is saved first.
         watch_.setInterval(60);
         QObject::connect(&watch_, &QTimer::timeout, [this] {
             QMessageBox* box = openBox();
-            if (!box || answering_) return;
+            QInputDialog* prompt = box ? nullptr : openPrompt();
+            if ((!box && !prompt) || answering_) return;
             answering_ = true;
             QTest::qWait(60);
             if (!pending_.isEmpty()) {
                 save(pending_);
                 pending_.clear();
             }
-            answer(box);
+            if (box) {
+                answer(box);
+            } else {
+                std::printf("  prompt: %s\n", qPrintable(prompt->labelText().simplified()));
+                prompt->accept();
+            }
             answering_ = false;
         });
         watch_.start();
@@ -137,15 +153,28 @@ class Tour {
     }
 
     // Answers a message box: a fault goes on with the game, a question is
-    // answered "Ei", a message is read.
-    static void answer(QMessageBox* box) {
+    // answered "Ei" (or "Kyllä" while agreeing), a message is read.
+    void answer(QMessageBox* box) const {
         std::printf("  message: %s\n", qPrintable(box->text().left(120).simplified()));
         QAbstractButton* yes = box->button(QMessageBox::Yes);
         QAbstractButton* no = box->button(QMessageBox::No);
-        if (box->windowTitle() == QLatin1String("VikaTila") && yes)
+        const bool fault = box->windowTitle() == ui::toQ(translate(N_("VikaTila")));
+        if (yes && (fault || agreeing_))
             yes->click();
         else
             (no ? no : box->button(QMessageBox::Ok))->click();
+    }
+
+    // Questions asked meanwhile are answered "Kyllä".
+    void agreeing(bool yes) { agreeing_ = yes; }
+
+    // Every text the tour met in a language other than Finnish has an entry
+    // in its catalogue.
+    void checkTranslated() {
+        for (const std::string& text : untranslatedTexts()) {
+            std::printf("no %s text for \"%s\"\n", currentLanguage().c_str(), text.c_str());
+            ++problems_;
+        }
     }
 
     // A player's click on a control of a window, through its widget.
@@ -220,7 +249,8 @@ class Tour {
         // A window manager gives a window the least room its layout needs, also
         // where that is more than the screen: the layout must fit the screen.
         const QSize least = window->minimumSizeHint();
-        if (window->layout() && (least.width() > screen.width() || least.height() > screen.height()))
+        if (window->layout() &&
+            (least.width() > screen.width() || least.height() > screen.height()))
             report(stopName, window,
                    QStringLiteral("needs %1×%2, more than the screen")
                        .arg(least.width())
@@ -318,6 +348,7 @@ class Tour {
     QString walk_;
     QString internalNames_;
     bool answering_ = false;
+    bool agreeing_ = false;
     int count_ = 0;
     int problems_ = 0;
 };
@@ -494,6 +525,17 @@ int runTour(const QString& installation, const QString& folder) {
         if (w.event->isVisible()) tour.click(w.event, "Command1");
     }
     tour.stop(QStringLiteral("raportti"));
+    tour.click(w.report, "Command1");
+
+    // Retiring: the life story, then the top-ten table.
+    situation = screen("Command7", QStringLiteral("tilanne-kuukauden-jalkeen"), "Tilanne");
+    if (situation) {
+        tour.agreeing(true);
+        tour.stop(QStringLiteral("elakkeelle"), [&] { tour.click(situation, "Command4"); });
+        tour.agreeing(false);
+        tour.stop(QStringLiteral("topten"), [&] { tour.click(situation, "Command7"); });
+    }
+    tour.checkTranslated();
     static_cast<GameApplication*>(QCoreApplication::instance())->setGame(nullptr);
     return tour.problems() > 0 ? 1 : 0;
 }
@@ -504,9 +546,18 @@ int main(int argc, char** argv) {
     // Each line as it comes, also when the tour ends abruptly.
     std::setvbuf(stdout, nullptr, _IOLBF, 0);
     std::vector<char*> args;
-    const QSize size = takeScreenSize(argc, argv, args);
-    if (args.size() != 3) {
-        std::fprintf(stderr, "usage: %s <installation> <folder> [-screen WxH]\n", argv[0]);
+    std::vector<char*> all;
+    const QSize size = takeScreenSize(argc, argv, all);
+    std::string language = "fi";
+    for (std::size_t i = 0; i < all.size(); ++i) {
+        if (std::string_view(all[i]) == "-language" && i + 1 < all.size())
+            language = all[++i];
+        else
+            args.push_back(all[i]);
+    }
+    if (args.size() != 3 || !setLanguage(language)) {
+        std::fprintf(stderr, "usage: %s <installation> <folder> [-screen WxH] [-language fi|en]\n",
+                     argv[0]);
         return 2;
     }
     // An offscreen screen of the size asked for, unless a display is given.

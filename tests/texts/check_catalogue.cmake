@@ -39,6 +39,10 @@ foreach(po IN LISTS catalogues)
   endif()
   execute_process(COMMAND ${MSGATTRIB} --untranslated --no-obsolete --no-wrap ${WORK}/${code}.po
                   OUTPUT_VARIABLE missing)
+  # A text of several lines is written as "" and then one string per line; a
+  # semicolon would split the list of problems.
+  string(REGEX REPLACE "\"\n\"" "" missing "${missing}")
+  string(REPLACE ";" "," missing "${missing}")
   string(REGEX MATCHALL "\nmsgid \"[^\n]*" missing "${missing}")
   list(FILTER missing EXCLUDE REGEX "^\nmsgid \"\"$")
   foreach(m IN LISTS missing)
@@ -47,6 +51,8 @@ foreach(po IN LISTS catalogues)
   endforeach()
   execute_process(COMMAND ${MSGATTRIB} --only-obsolete --no-wrap ${WORK}/${code}.po
                   OUTPUT_VARIABLE unused)
+  string(REGEX REPLACE "\"\n#~ \"" "" unused "${unused}")
+  string(REPLACE ";" "," unused "${unused}")
   string(REGEX MATCHALL "\n#~ msgid \"[^\n]*" unused "${unused}")
   foreach(u IN LISTS unused)
     string(STRIP "${u}" u)
@@ -54,6 +60,8 @@ foreach(po IN LISTS catalogues)
   endforeach()
   execute_process(COMMAND ${MSGATTRIB} --only-fuzzy --no-obsolete --no-wrap ${WORK}/${code}.po
                   OUTPUT_VARIABLE fuzzy)
+  string(REGEX REPLACE "\"\n\"" "" fuzzy "${fuzzy}")
+  string(REPLACE ";" "," fuzzy "${fuzzy}")
   string(REGEX MATCHALL "\nmsgid \"[^\n]*" fuzzy "${fuzzy}")
   foreach(f IN LISTS fuzzy)
     string(STRIP "${f}" f)
