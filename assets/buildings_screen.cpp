@@ -162,7 +162,8 @@ void BuildingsScreen::layOut() {
     panelStrip_->setGeometry(pad, pad, innerW, titleH);
     int nameW = 0;
     for (const BuildingInfo& b : kBuildings)
-        nameW = std::max(nameW, QFontMetrics(Kohde_->font()).horizontalAdvance(ui::toQ(b.name)));
+        for (const std::string& name : inEveryLanguage(b.name))
+            nameW = std::max(nameW, QFontMetrics(Kohde_->font()).horizontalAdvance(ui::toQ(name)));
     const int bandW = std::min(innerW, nameW + 40);
     Kohde_->setGeometry((innerW - bandW) / 2, titleH / 8, bandW, titleH - titleH / 4);
     const int lineH = QFontMetrics(info_->font()).lineSpacing();

@@ -31,7 +31,8 @@ PictureButton* makeButton(const char* name, QWidget* parent, const QPixmap& pict
 
 StableScreen::StableScreen(StableModel& model, PictureCache& pictures, QWidget* parent)
     : ModelScreen(model, pictures, parent) {
-    setWindowTitle(QStringLiteral("Form1"));
+    // TRANSLATORS: the stable window's title, kept as the game has always had it.
+    setGameTitle(N_("Form1"));
     const QPixmap nappi = pictures.get("\\kuvat\\nappi.jpg");
 
     // The month's lessons and their income, on a dark card.

@@ -26,7 +26,7 @@ std::string damagedTableMessage(const StoredTopTen& stored, const std::string& c
 
 }  // namespace
 
-ToptenModel::ToptenModel(Game& game) : ScreenModel(game, "Topten") {
+ToptenModel::ToptenModel(Game& game) : ScreenModel(game, N_("Topten")) {
     caption = kTopTenDesignCaption;
     for (int i = 0; i < kTopTenPlaces; ++i) {
         const std::string place = intText(i + 1);

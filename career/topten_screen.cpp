@@ -10,6 +10,7 @@
 #include <QScreen>
 #include <QVBoxLayout>
 
+#include "state/translation.h"
 #include "ui/picture_button.h"
 #include "ui/ui_support.h"
 
@@ -79,7 +80,7 @@ ToptenScreen::ToptenScreen(ToptenModel& model, PictureCache& pictures, QWidget* 
 }
 
 void ToptenScreen::showWindow() {
-    setWindowTitle(ui::toQ(model().caption));
+    setGameTitle(model().caption);
     if (const QScreen* screen = QGuiApplication::primaryScreen())
         move(screen->availableGeometry().center() - rect().center());
     show();
@@ -99,7 +100,7 @@ void ToptenScreen::paintEvent(QPaintEvent* event) {
     // The caption stands over the table, since the window has no title bar of its own.
     QPainter p(this);
     p.setFont(font());
-    const QString caption = ui::toQ(model().caption);
+    const QString caption = ui::toQ(translate(model().caption));
     p.setPen(QColor(0, 0, 0, 200));
     p.drawText(captionRect().translated(2, 2), Qt::AlignCenter, caption);
     p.setPen(QColor(255, 248, 225));

@@ -1,8 +1,8 @@
 // The statistics screen Käyrät without a window.
 #include "charts/statistics_model.h"
 
-#include "state/window_pictures.h"
 #include "state/numerics.h"
+#include "state/window_pictures.h"
 
 namespace kontio {
 
@@ -15,7 +15,7 @@ std::string lineText(const ChartLine& l) {
 
 }  // namespace
 
-StatisticsModel::StatisticsModel(Game& game) : ScreenModel(game, "Käyrät") {}
+StatisticsModel::StatisticsModel(Game& game) : ScreenModel(game, N_("Käyrät")) {}
 
 Control& StatisticsModel::chartButton(std::string caption, std::string tip, History list) {
     return button(std::string(chartSeries(list).button), std::move(caption),

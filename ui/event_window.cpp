@@ -25,7 +25,7 @@ void FramedPicture::paintEvent(QPaintEvent*) {
 EventWindow::EventWindow(EventModel& model, PictureCache& pictures, QWidget* parent)
     : ModelScreen(model, pictures, parent), event_(model) {
     // What a screen reader and a window list call it.
-    setWindowTitle(ui::toQ(translate(N_("Tapahtuma"))));
+    setGameTitle(N_("Tapahtuma"));
     auto* Kuva = new FramedPicture(QStringLiteral("Kuva"), this);
     Kuva->setMinimumSize(1, 1);
     auto* Tapahtuma = new QLabel(this);

@@ -7,6 +7,7 @@
 #include <QVBoxLayout>
 
 #include "sim/status.h"
+#include "state/translation.h"
 #include "ui/ui_support.h"
 
 namespace kontio {
@@ -60,7 +61,7 @@ QLabel* makeLabel(const char* name, QWidget* parent) {
 MainWindow::MainWindow(MainWindowModel& model, const ScreenModels& all, PictureCache& pictures,
                        QWidget* parent)
     : ModelScreen(model, pictures, parent), main_(model), all_(all) {
-    setWindowTitle(QStringLiteral("Kontio"));
+    setGameTitle(N_("Kontio"));
     for (std::size_t i = 0; i < buttons_.size(); ++i) {
         auto* b = new PictureButton(QString(), this);
         b->setObjectName(ui::toQ(model.buttons()[i]->name));

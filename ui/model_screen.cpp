@@ -504,6 +504,7 @@ void ModelScreen::sync() {
         setPicture("", pictures_.get(model_.background));
     }
     copyControls(model_, *this, pictures_, shown);
+    retitle();
     if (isEnabled() != model_.enabled) setEnabled(model_.enabled);
     if (model_.visible && !isVisible()) {
         Screen::open();

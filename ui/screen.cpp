@@ -5,6 +5,7 @@
 #include <QPainter>
 #include <QPalette>
 
+#include "state/translation.h"
 #include "ui/ui_support.h"
 
 namespace kontio {
@@ -12,8 +13,20 @@ namespace kontio {
 Screen::Screen(const QString& name, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::FramelessWindowHint) {
     setObjectName(name);
+    // Shown in the player's language from the first copy of the model on.
+    gameTitle_ = ui::fromQ(name);
     setWindowTitle(name);
     ui::fillBackground(this, Qt::black);
+}
+
+void Screen::setGameTitle(std::string finnish) {
+    gameTitle_ = std::move(finnish);
+    retitle();
+}
+
+void Screen::retitle() {
+    const QString title = ui::toQ(translate(gameTitle_));
+    if (windowTitle() != title) setWindowTitle(title);
 }
 
 void Screen::setPicture(std::string_view control, const QPixmap& picture) {

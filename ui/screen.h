@@ -19,6 +19,12 @@ class Screen : public QWidget {
     // The screen's name in the game ("Eläimet").
     QString screenName() const { return objectName(); }
 
+    // The window's title as the game writes it, in Finnish (the screen's name
+    // unless the screen gives another); the window shows it in the player's
+    // language. retitle() shows it again after the language has changed.
+    void setGameTitle(std::string finnish);
+    void retitle();
+
     // Sets the picture of one of the screen's picture controls; an empty
     // control name is the background. A screen keeps the pictures of controls
     // it does not show itself, for the panel that shows them.
@@ -53,6 +59,9 @@ class Screen : public QWidget {
 
     QPixmap background_;
     std::map<std::string, QPixmap, std::less<>> pictures_;
+
+  private:
+    std::string gameTitle_;
 };
 
 // Paints a picture scaled to cover the widget, or nothing when it has none.

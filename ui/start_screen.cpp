@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "state/translation.h"
 #include "ui/picture_button.h"
 #include "ui/ui_support.h"
 
@@ -29,7 +30,7 @@ void LoadingBar::place() {
 
 StartScreen::StartScreen(StartModel& model, PictureCache& pictures, QWidget* parent)
     : ModelScreen(model, pictures, parent), start_(model) {
-    setWindowTitle(QStringLiteral("Kontio"));
+    setGameTitle(N_("Kontio"));
     const QString serif = QStringLiteral("Times New Roman");
     const QString text = QStringLiteral("color: rgb(255,248,225); background: transparent;");
 

@@ -27,6 +27,7 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QScreen>
+#include <QSet>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -237,7 +238,30 @@ class Tour {
     }
 
     // Every shown widget lies inside its parent, and a caption fits its widget.
+    // In another language than Finnish, a text of the window that is a Finnish
+    // text with a translation of its own was shown without it.
+    void checkLanguage(const QString& stopName, QWidget* window) {
+        if (finnishOnly_.empty()) {
+            for (const TextEntry& e : readCatalogue(catalogueText(currentLanguage())))
+                if (e.translated != e.finnish) finnishOnly_.insert(ui::toQ(e.finnish));
+            if (finnishOnly_.empty()) return;
+        }
+        const auto finnish = [&](QWidget* w, const QString& text) {
+            if (finnishOnly_.contains(text))
+                report(stopName, w, QStringLiteral("shows the Finnish \"%1\"").arg(text));
+        };
+        finnish(window, window->windowTitle());
+        for (QWidget* w : window->findChildren<QWidget*>()) {
+            if (!w->isVisibleTo(window)) continue;
+            if (auto* label = qobject_cast<QLabel*>(w)) finnish(w, label->text());
+            if (auto* button = qobject_cast<QAbstractButton*>(w)) finnish(w, button->text());
+            if (auto* list = qobject_cast<QListWidget*>(w))
+                for (int i = 0; i < list->count(); ++i) finnish(w, list->item(i)->text());
+        }
+    }
+
     void check(const QString& stopName, QWidget* window) {
+        if (currentLanguage() != "fi") checkLanguage(stopName, window);
         const QRect screen = QGuiApplication::primaryScreen()->geometry();
         if (!screen.contains(window->frameGeometry()))
             report(stopName, window,
@@ -349,6 +373,7 @@ class Tour {
     QString internalNames_;
     bool answering_ = false;
     bool agreeing_ = false;
+    QSet<QString> finnishOnly_;
     int count_ = 0;
     int problems_ = 0;
 };
@@ -381,6 +406,9 @@ int runTour(const QString& installation, const QString& folder) {
         return 2;
     }
     QDir().mkpath(folder);
+    // The pictures of an earlier tour would mix with this one's.
+    for (const QString& old : QDir(folder).entryList({QStringLiteral("*.png")}, QDir::Files))
+        QFile::remove(QDir(folder).filePath(old));
     GameRandom random(20260613);
     App app(Installation(pathFromUtf8(ui::fromQ(playground.path()))), &random);
     static_cast<GameApplication*>(QCoreApplication::instance())->setGame(&app.game());
@@ -533,7 +561,9 @@ int runTour(const QString& installation, const QString& folder) {
         tour.agreeing(true);
         tour.stop(QStringLiteral("elakkeelle"), [&] { tour.click(situation, "Command4"); });
         tour.agreeing(false);
+        tour.stop(QStringLiteral("elamantarina"));
         tour.stop(QStringLiteral("topten"), [&] { tour.click(situation, "Command7"); });
+        tour.stop(QStringLiteral("topten-nimi"));
     }
     tour.checkTranslated();
     static_cast<GameApplication*>(QCoreApplication::instance())->setGame(nullptr);
