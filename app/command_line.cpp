@@ -1,6 +1,8 @@
 // What the game answers on its command line without opening a window.
 #include "app/command_line.h"
 
+#include <algorithm>
+
 #include "state/translation.h"
 
 namespace kontio {
@@ -27,9 +29,16 @@ std::optional<CommandLineAnswer> answerCommandLine(const std::vector<std::string
         if (a == "--language" || a.starts_with("--language=")) {
             const std::string_view code =
                 a == "--language" ? (i + 1 < args.size() ? args[++i] : "") : a.substr(11);
-            if (code != "fi" && code != "en")
+            const std::vector<std::string> languages = availableLanguages();
+            if (std::find(languages.begin(), languages.end(), code) == languages.end()) {
+                std::string list;
+                for (const std::string& l : languages) list += (list.empty() ? "" : ", ") + l;
                 return CommandLineAnswer{
-                    translate(N_("kontio: --language on fi (suomi) tai en (englanti)")) + "\n", 2};
+                    fill(translate(N_("kontio: --language ottaa jonkin pelin kielistä: %1")),
+                         {list}) +
+                        "\n",
+                    2};
+            }
             continue;
         }
         if (a == "--help" || a == "-h") {

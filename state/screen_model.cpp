@@ -1,6 +1,8 @@
 // Windows as the player sees them, and the checks every player action passes.
 #include "state/screen_model.h"
 
+#include "state/translation.h"
+
 #include <algorithm>
 
 namespace kontio {
@@ -23,6 +25,14 @@ std::string_view kindName(ControlKind kind) {
             return "picture";
     }
     return "control";
+}
+
+std::string spokenName(const Control& c) {
+    if (!c.title.empty()) return translate(c.title);
+    const bool captioned = c.kind == ControlKind::Button || c.kind == ControlKind::Label ||
+                           c.kind == ControlKind::CheckBox;
+    if (!captioned) return {};
+    return c.shownTranslated() ? translate(c.text) : c.text;
 }
 
 ScreenModel::ScreenModel(Game& game, std::string name) : game(game), name_(std::move(name)) {}

@@ -29,6 +29,13 @@ enum class ControlKind : std::uint8_t {
 
 std::string_view kindName(ControlKind kind);
 
+struct Control;
+// What a screen reader calls a control, in the player's language: the name its
+// window gives it for readers (what a picture shows, what a box holds, which
+// of two "Sulje" buttons it is), or else its caption. Never the control's name
+// in the program: a control without either is a decoration and says nothing.
+std::string spokenName(const Control& c);
+
 struct Control {
     std::string name;
     ControlKind kind = ControlKind::Label;

@@ -18,21 +18,28 @@ namespace {
 
 const char* const kPressable = "kontioPressable";
 
+// A control that is one thing to a reader: whatever widgets it is drawn with
+// inside (a picture, a bar, the list's items) are no children of its own.
+class LeafInterface : public QAccessibleWidget {
+  public:
+    LeafInterface(QWidget* w, QAccessible::Role role) : QAccessibleWidget(w, role) {}
+
+    int childCount() const override { return 0; }
+    QAccessibleInterface* child(int) const override { return nullptr; }
+    int indexOfChild(const QAccessibleInterface*) const override { return -1; }
+};
+
 // A picture pressed like a button: a push button that Space, Enter, a click
 // and a screen reader's press all press.
-class PressableInterface final : public QAccessibleWidget {
+class PressableInterface final : public LeafInterface {
   public:
-    explicit PressableInterface(QWidget* w) : QAccessibleWidget(w, QAccessible::Button) {}
+    explicit PressableInterface(QWidget* w) : LeafInterface(w, QAccessible::Button) {}
 
     QAccessible::State state() const override {
         QAccessible::State s = QAccessibleWidget::state();
         s.focusable = true;
         return s;
     }
-    // Its picture is all there is of it.
-    int childCount() const override { return 0; }
-    QAccessibleInterface* child(int) const override { return nullptr; }
-    int indexOfChild(const QAccessibleInterface*) const override { return -1; }
 
     QStringList actionNames() const override { return {pressAction(), setFocusAction()}; }
     void doAction(const QString& action) override {
@@ -55,18 +62,14 @@ class PressableInterface final : public QAccessibleWidget {
 };
 
 // A gauge: a progress bar whose value is its fill in percent.
-class GaugeInterface final : public QAccessibleWidget, public QAccessibleValueInterface {
+class GaugeInterface final : public LeafInterface, public QAccessibleValueInterface {
   public:
-    explicit GaugeInterface(Gauge* g) : QAccessibleWidget(g, QAccessible::ProgressBar) {}
+    explicit GaugeInterface(Gauge* g) : LeafInterface(g, QAccessible::ProgressBar) {}
 
     void* interface_cast(QAccessible::InterfaceType t) override {
         if (t == QAccessible::ValueInterface) return static_cast<QAccessibleValueInterface*>(this);
         return QAccessibleWidget::interface_cast(t);
     }
-    // The bar inside is drawing only.
-    int childCount() const override { return 0; }
-    QAccessibleInterface* child(int) const override { return nullptr; }
-    int indexOfChild(const QAccessibleInterface*) const override { return -1; }
     QString text(QAccessible::Text t) const override {
         if (t == QAccessible::Value) return QStringLiteral("%1 %").arg(gauge()->fill());
         return QAccessibleWidget::text(t);
@@ -84,18 +87,14 @@ class GaugeInterface final : public QAccessibleWidget, public QAccessibleValueIn
 
 // Lines printed onto a window (the situation, the life story, the report): one
 // text to read from the top, with its blank lines, not a list of items to choose.
-class PrintedTextInterface final : public QAccessibleWidget, public QAccessibleTextInterface {
+class PrintedTextInterface final : public LeafInterface, public QAccessibleTextInterface {
   public:
-    explicit PrintedTextInterface(PrintedLines* w)
-        : QAccessibleWidget(w, QAccessible::StaticText) {}
+    explicit PrintedTextInterface(PrintedLines* w) : LeafInterface(w, QAccessible::StaticText) {}
 
     void* interface_cast(QAccessible::InterfaceType t) override {
         if (t == QAccessible::TextInterface) return static_cast<QAccessibleTextInterface*>(this);
         return QAccessibleWidget::interface_cast(t);
     }
-    int childCount() const override { return 0; }
-    QAccessibleInterface* child(int) const override { return nullptr; }
-    int indexOfChild(const QAccessibleInterface*) const override { return -1; }
     QAccessible::State state() const override {
         QAccessible::State s = QAccessibleWidget::state();
         s.readOnly = true;

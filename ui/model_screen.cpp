@@ -75,18 +75,6 @@ void PictureCache::put(std::string_view gamePath, const QPixmap& picture) {
 
 namespace {
 
-// What a screen reader calls a control: the name its window gives it for
-// readers (what a picture shows, what a box holds, which of two "Sulje" buttons
-// it is), or else its caption. Never the control's name in the program: a
-// control without either is a decoration, and says nothing.
-QString spokenName(const Control& c) {
-    if (!c.title.empty()) return ui::toQ(translate(c.title));
-    const bool captioned = c.kind == ControlKind::Button || c.kind == ControlKind::Label ||
-                           c.kind == ControlKind::CheckBox;
-    if (!captioned) return {};
-    return ui::toQ(c.shownTranslated() ? translate(c.text) : c.text).simplified();
-}
-
 void copyControl(const Control& c, QWidget* w, PictureCache& pictures, bool withPictures) {
     const QSignalBlocker block(w);
     if (w->isVisibleTo(w->parentWidget()) != c.visible) w->setVisible(c.visible);
@@ -95,7 +83,7 @@ void copyControl(const Control& c, QWidget* w, PictureCache& pictures, bool with
     // typed into a box stays as typed.
     const QString tip = ui::toQ(translate(c.tip));
     if (w->toolTip() != tip) w->setToolTip(tip);
-    const QString spoken = spokenName(c);
+    const QString spoken = ui::toQ(spokenName(c)).simplified();
     if (w->accessibleName() != spoken) w->setAccessibleName(spoken);
     if (w->accessibleDescription() != tip) w->setAccessibleDescription(tip);
     const QString text = ui::toQ(c.shownTranslated() ? translate(c.text) : c.text);

@@ -1,11 +1,12 @@
 // What a screen reader calls each control a player can press, type into, move
-// or choose from: a Finnish name of its own in its window, never the name the
-// program knows it by.
+// or choose from: a name of its own in its window, in every language, never the
+// name the program knows it by.
 #include <gtest/gtest.h>
 
 #include <map>
 
 #include "app/game_screens.h"
+#include "state/translation.h"
 #include "tests/support/fixture.h"
 
 namespace kontio {
@@ -14,6 +15,7 @@ namespace {
 class ScreenReaderNames : public testing::GameTest {
   protected:
     GameScreens screens{game};
+    void expectNamesOfTheirOwn();
 };
 
 bool playerUses(const Control& c) {
@@ -22,15 +24,18 @@ bool playerUses(const Control& c) {
            c.kind == ControlKind::ScrollBar || c.kind == ControlKind::CheckBox;
 }
 
-// As the windows give it to a screen reader.
-std::string spokenName(const Control& c) {
-    if (!c.title.empty()) return c.title;
-    const bool captioned = c.kind == ControlKind::Button || c.kind == ControlKind::Label ||
-                           c.kind == ControlKind::CheckBox;
-    return captioned ? c.text : std::string();
+// In Finnish and in English alike: two names that differ in one language may
+// meet in the other ("Sulje pankki" and "Sulje summan valinta" are not both "Close").
+TEST_F(ScreenReaderNames, EveryControlAPlayerUsesHasANameOfItsOwnInEveryLanguage) {
+    for (const std::string& language : availableLanguages()) {
+        SCOPED_TRACE(language);
+        ASSERT_TRUE(setLanguage(language));
+        expectNamesOfTheirOwn();
+    }
+    setLanguage("fi");
 }
 
-TEST_F(ScreenReaderNames, EveryControlAPlayerUsesHasAFinnishNameOfItsOwn) {
+void ScreenReaderNames::expectNamesOfTheirOwn() {
     for (const ScreenModel* window : screens.all.all()) {
         std::map<std::string, std::string> taken;
         for (const Control& c : window->controls()) {

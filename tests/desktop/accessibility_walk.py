@@ -18,9 +18,10 @@ line per problem a screen reader user would meet:
 it could not reach the program.
 """
 import sys
-import time
 
 import pyatspi
+
+from atspi_support import find_application
 
 WINDOW_ROLES = {pyatspi.ROLE_WINDOW, pyatspi.ROLE_FRAME, pyatspi.ROLE_DIALOG,
                 pyatspi.ROLE_ALERT}
@@ -38,22 +39,6 @@ PRESSED_ROLES = {pyatspi.ROLE_PUSH_BUTTON, pyatspi.ROLE_TOGGLE_BUTTON, pyatspi.R
                  pyatspi.ROLE_PAGE_TAB, pyatspi.ROLE_LINK, pyatspi.ROLE_TABLE_CELL,
                  pyatspi.ROLE_SCROLL_BAR, pyatspi.ROLE_SLIDER, pyatspi.ROLE_ENTRY,
                  pyatspi.ROLE_TEXT, pyatspi.ROLE_COMBO_BOX}
-
-
-def find_application(pid, wait):
-    deadline = time.monotonic() + wait
-    while True:
-        desktop = pyatspi.Registry.getDesktop(0)
-        for i in range(desktop.childCount):
-            app = desktop.getChildAtIndex(i)
-            try:
-                if app is not None and app.get_process_id() == pid:
-                    return app
-            except Exception:
-                continue
-        if time.monotonic() > deadline:
-            return None
-        time.sleep(0.2)
 
 
 def states(acc):

@@ -19,6 +19,8 @@ import time
 
 import pyatspi
 
+from atspi_support import find_application
+
 SCREENS = [("e", "Eläimet"), ("r", "Rakennukset"), ("t", "Tuotteet"), ("m", "Pellot"),
            ("p", "Pankki"), ("y", "Työvoima"), ("i", "Tilanne"), ("s", "Käyrät")]
 
@@ -26,21 +28,6 @@ SCREENS = [("e", "Eläimet"), ("r", "Rakennukset"), ("t", "Tuotteet"), ("m", "Pe
 def key(*keys, delay=25):
     subprocess.run(["xdotool", "key", "--clearmodifiers", "--delay", str(delay), *keys],
                    check=True)
-
-
-def application(pid, wait=30):
-    deadline = time.monotonic() + wait
-    while time.monotonic() < deadline:
-        desktop = pyatspi.Registry.getDesktop(0)
-        for i in range(desktop.childCount):
-            app = desktop.getChildAtIndex(i)
-            try:
-                if app is not None and app.get_process_id() == pid:
-                    return app
-            except Exception:
-                pass
-        time.sleep(0.2)
-    return None
 
 
 def shown(acc):
@@ -94,7 +81,7 @@ class Soak:
     def __init__(self, game):
         self.process = subprocess.Popen([game], cwd=os.path.dirname(game),
                                         stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-        self.app = application(self.process.pid)
+        self.app = find_application(self.process.pid, 30)
         if self.app is None:
             raise SystemExit("the game never reached the accessibility bus")
         self.date = None

@@ -8,6 +8,7 @@
 #include "app/game_screens.h"
 #include "state/saved_game.h"
 #include "state/start_model.h"
+#include "state/translation.h"
 #include "tests/support/fixture.h"
 #include "tests/support/saved_farm.h"
 #include "tests/support/temp_dir.h"
@@ -79,6 +80,28 @@ TEST_F(Alku, OffersTheNameAndTheThreeCareersWithTheLoadingPanelHidden) {
     random.add({0.1, 0.2});
     alku.drawTick();
     alku.drawTick();
+}
+
+// The language button names the other language in that language; a press
+// speaks it from then on and tells the program, which remembers it. The
+// player's own name and the chosen career are left as they were.
+TEST_F(Alku, TheLanguageButtonSwitchesBetweenFinnishAndEnglish) {
+    StartModel& s = start();
+    std::vector<std::string> chosen;
+    s.onLanguageChosen = [&](const std::string& language) { chosen.push_back(language); };
+    s.type("Nimesi", "Kana");
+    s.select("lista", std::string(kGameModes[2].listLine));
+    EXPECT_EQ(s.Kieli.text, "In English");
+    s.click("Kieli");
+    EXPECT_EQ(currentLanguage(), "en");
+    EXPECT_EQ(s.Kieli.text, "Suomeksi");
+    EXPECT_EQ(translate(s.Command1.text), "Start a new game");
+    s.click("Kieli");
+    EXPECT_EQ(currentLanguage(), "fi");
+    EXPECT_EQ(s.Kieli.text, "In English");
+    EXPECT_EQ(chosen, (std::vector<std::string>{"en", "fi"}));
+    EXPECT_EQ(s.Nimesi.text, "Kana");
+    EXPECT_EQ(s.lista.selected, 2);
 }
 
 TEST_F(Alku, TheNameBoxTakesWhatTheFilesCanStoreUpToTwentyCharacters) {
