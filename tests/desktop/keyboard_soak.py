@@ -79,7 +79,8 @@ def wait_for(test, seconds):
 
 class Soak:
     def __init__(self, game):
-        self.process = subprocess.Popen([game], cwd=os.path.dirname(game),
+        # The keys and window names below are the Finnish game's, whatever the desktop speaks.
+        self.process = subprocess.Popen([game, "--language", "fi"], cwd=os.path.dirname(game),
                                         stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         self.app = find_application(self.process.pid, 30)
         if self.app is None:
