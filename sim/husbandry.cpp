@@ -145,7 +145,8 @@ void breedAnimals(Game& game) {
 
     // Every room test uses the animals counted before anyone is born.
     const std::int64_t total = a.total();
-    if (total >= s.barnCapacity) notify(game, N_("Eläimesi ei voi lisääntyä tilanpuutteen vuoksi!"));
+    if (total >= s.barnCapacity)
+        notify(game, N_("Eläimesi ei voi lisääntyä tilanpuutteen vuoksi!"));
 
     trap(game, [&] { hens.litter = add32(a.hens, std::int64_t(drawInt(game, 8)) + 1); });
     trap(game, [&] { pigs.litter = add32(a.pigs, std::int64_t(drawInt(game, 6)) + 1); });

@@ -475,8 +475,9 @@ std::string unreadableGameMessage(ReadProblem problem, std::string_view fileName
         case ReadProblem::Missing:
             return fill(N_("Tilannetta %1 ei löydy."), {name});
         case ReadProblem::NotAFile:
-            return fill(N_("%1 ei ole tallennettu tilanne vaan kansio, laite tai muu erikoistiedosto."),
-                        {name});
+            return fill(
+                N_("%1 ei ole tallennettu tilanne vaan kansio, laite tai muu erikoistiedosto."),
+                {name});
         case ReadProblem::Unreadable:
             return fill(N_("Tilannetta %1 ei voitu lukea: tiedoston lukeminen ei ole sallittua tai "
                            "levy ei vastaa."),
