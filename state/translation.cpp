@@ -201,6 +201,20 @@ std::string codeOf(std::string_view locale) {
     return std::string(locale.substr(0, end));
 }
 
+// The entries of each built-in catalogue, read once: a catalogue is built
+// into the program and never changes while it runs.
+const std::vector<TextEntry>& entriesOf(std::string_view code) {
+    static const std::map<std::string, std::vector<TextEntry>, std::less<>> all = [] {
+        std::map<std::string, std::vector<TextEntry>, std::less<>> read;
+        for (const BuiltInCatalogue& c : builtInCatalogues())
+            read.emplace(c.language, readCatalogue(c.text));
+        return read;
+    }();
+    static const std::vector<TextEntry> none;
+    const auto it = all.find(code);
+    return it == all.end() ? none : it->second;
+}
+
 bool have(std::string_view code) {
     const auto all = availableLanguages();
     return std::find(all.begin(), all.end(), code) != all.end();
@@ -287,9 +301,9 @@ bool setLanguage(std::string_view code) {
     const bool known = code == "fi" || !catalogueText(code).empty();
     if (known && code != "fi") {
         fresh.code = std::string(code);
-        for (TextEntry& e : readCatalogue(catalogueText(code))) {
+        for (const TextEntry& e : entriesOf(code)) {
             if (placeholdersOf(e.finnish).empty())
-                fresh.plain.emplace(std::move(e.finnish), std::move(e.translated));
+                fresh.plain.emplace(e.finnish, e.translated);
             else
                 fresh.templates.push_back(templateOf(e));
         }
@@ -358,7 +372,7 @@ std::string translate(std::string_view finnish) {
 std::vector<std::string> inEveryLanguage(std::string_view finnish) {
     std::vector<std::string> all{std::string(finnish)};
     for (const BuiltInCatalogue& c : builtInCatalogues())
-        for (const TextEntry& e : readCatalogue(c.text))
+        for (const TextEntry& e : entriesOf(c.language))
             if (e.finnish == finnish) all.push_back(e.translated);
     return all;
 }
