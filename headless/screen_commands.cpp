@@ -43,7 +43,7 @@ Json windowJson(const ScreenModel& window) {
         if (c.kind != ControlKind::Picture && c.kind != ControlKind::ScrollBar &&
             c.kind != ControlKind::List)
             // What the player typed into a box stays as typed.
-            k["text"] = c.shownTranslated() ? translate(c.text) : c.text;
+            k["text"] = shownText(c, c.text);
         k["visible"] = c.visible;
         k["enabled"] = c.enabled;
         if (c.kind == ControlKind::CheckBox) k["checked"] = c.checked;
@@ -56,8 +56,7 @@ Json windowJson(const ScreenModel& window) {
         }
         if (c.kind == ControlKind::List) {
             Json items = Json::array();
-            for (const std::string& item : c.items)
-                items.push_back(c.shownTranslated() ? translate(item) : item);
+            for (const std::string& item : c.items) items.push_back(shownText(c, item));
             k["items"] = std::move(items);
             k["selected"] = c.selected;
         } else if (c.kind == ControlKind::Picture && !c.items.empty()) {

@@ -32,7 +32,11 @@ std::string spokenName(const Control& c) {
     const bool captioned = c.kind == ControlKind::Button || c.kind == ControlKind::Label ||
                            c.kind == ControlKind::CheckBox;
     if (!captioned) return {};
-    return c.shownTranslated() ? translate(c.text) : c.text;
+    return shownText(c, c.text);
+}
+
+std::string shownText(const Control& c, std::string_view text) {
+    return c.shownTranslated() ? translate(text) : std::string(text);
 }
 
 ScreenModel::ScreenModel(Game& game, std::string name) : game(game), name_(std::move(name)) {}

@@ -35,6 +35,10 @@ struct Control;
 // of two "Sulje" buttons it is), or else its caption. Never the control's name
 // in the program: a control without either is a decoration and says nothing.
 std::string spokenName(const Control& c);
+// A text of a control (its caption or text, one of its items) as the player
+// reads it: the game's words in the player's language, the player's own as
+// they are.
+std::string shownText(const Control& c, std::string_view text);
 
 struct Control {
     std::string name;

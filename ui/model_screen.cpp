@@ -86,7 +86,7 @@ void copyControl(const Control& c, QWidget* w, PictureCache& pictures, bool with
     const QString spoken = ui::toQ(spokenName(c)).simplified();
     if (w->accessibleName() != spoken) w->setAccessibleName(spoken);
     if (w->accessibleDescription() != tip) w->setAccessibleDescription(tip);
-    const QString text = ui::toQ(c.shownTranslated() ? translate(c.text) : c.text);
+    const QString text = ui::toQ(shownText(c, c.text));
     // A widget that shows a number of its own (a gauge's fill, a bar's width).
     if (!qobject_cast<QAbstractSlider*>(w) && w->metaObject()->indexOfProperty("value") >= 0 &&
         w->property("value").toInt() != c.value)
@@ -117,9 +117,7 @@ void copyControl(const Control& c, QWidget* w, PictureCache& pictures, bool with
             slider->setRange(c.min, c.max);
         if (slider->value() != c.value) slider->setValue(c.value);
     } else if (auto* list = qobject_cast<QListWidget*>(w)) {
-        const auto shown = [&c](const std::string& item) {
-            return ui::toQ(c.shownTranslated() ? translate(item) : item);
-        };
+        const auto shown = [&c](const std::string& item) { return ui::toQ(shownText(c, item)); };
         bool same = list->count() == static_cast<int>(c.items.size());
         for (int i = 0; same && i < list->count(); ++i)
             same = list->item(i)->text() == shown(c.items[static_cast<std::size_t>(i)]);
