@@ -4,13 +4,27 @@ no warning), reads on a phone (a viewport), uses nothing from outside, and
 every link and picture it names is there, anchors included. Every picture of
 the guides' picture folder is shown by some guide.
 
-    check_guide.py FOLDER PICTURE-FOLDER GUIDE...
+With --catalogue, every caption a guide quotes is a text the game shows in the
+language of that place of the guide (the nearest lang attribute): a Finnish
+text is a msgid of the catalogue, an English one its msgstr. A guide quotes
+a caption in <b> and a message in <q>; "…" in a quote stands for a number or
+name the game fills in (its %1), and a colon or the spaces that line a caption
+up may be left out. A quote with class="part" is a piece of a longer text,
+whole words of it. Emphasis that quotes nothing is <strong>.
+
+    check_guide.py [--catalogue PO] FOLDER PICTURE-FOLDER GUIDE...
 """
+import re
 import html.parser
 import os
 import subprocess
 import sys
 import urllib.parse
+
+
+QUOTING = ("b", "q")
+# Elements HTML closes without an end tag, which would otherwise stay open.
+EMPTY = {"area", "base", "br", "col", "embed", "hr", "img", "input", "link", "meta", "source", "track", "wbr"}
 
 
 class Page(html.parser.HTMLParser):
@@ -19,9 +33,17 @@ class Page(html.parser.HTMLParser):
         self.ids = set()
         self.links = []  # (tag, attribute, value)
         self.viewport = False
+        self.open = []  # (tag, lang, quote or None) of each element not yet closed
+        self.quotes = []  # (language, text, part, line)
 
     def handle_starttag(self, tag, attrs):
         a = dict(attrs)
+        if tag not in EMPTY:
+            lang = a.get("lang") or (self.open[-1][1] if self.open else "")
+            quote = None
+            if tag in QUOTING:
+                quote = {"text": "", "part": "part" in (a.get("class") or "").split(), "line": self.getpos()[0]}
+            self.open.append((tag, lang, quote))
         if "id" in a:
             self.ids.add(a["id"])
         if tag == "a" and "name" in a:
@@ -32,6 +54,109 @@ class Page(html.parser.HTMLParser):
         if tag == "meta" and a.get("name") == "viewport":
             self.viewport = True
 
+    def handle_endtag(self, tag):
+        while self.open:
+            name, lang, quote = self.open.pop()
+            if quote is not None:
+                self.quotes.append((lang, quote["text"], quote["part"], quote["line"]))
+            if name == tag:
+                break
+
+    def handle_data(self, data):
+        for _, _, quote in self.open:
+            if quote is not None:
+                quote["text"] += data
+
+
+def read_catalogue(path):
+    """The catalogue's entries as (msgid, msgstr), the header and fuzzy ones left out."""
+    entries, entry, field, fuzzy = [], None, None, False
+
+    def close():
+        if entry and entry["msgid"] and entry["msgstr"] and not fuzzy:
+            entries.append((entry["msgid"], entry["msgstr"]))
+
+    with open(path, encoding="utf-8") as f:
+        for line in f:
+            line = line.strip()
+            if line.startswith("#,") and "fuzzy" in line:
+                close()
+                entry, field, fuzzy = None, None, True
+            elif line.startswith("msgid "):
+                if entry is not None:
+                    close()
+                    fuzzy = False
+                entry, field = {"msgid": "", "msgstr": ""}, "msgid"
+                entry[field] = unquote(line[len("msgid ") :])
+            elif line.startswith("msgstr ") and entry is not None:
+                field = "msgstr"
+                entry[field] = unquote(line[len("msgstr ") :])
+            elif line.startswith('"') and entry is not None and field:
+                entry[field] += unquote(line)
+            elif not line and entry is not None:
+                close()
+                entry, field, fuzzy = None, None, False
+    close()
+    return entries
+
+
+def unquote(s):
+    escapes = {"n": "\n", "t": "\t", '"': '"', "\\": "\\"}
+    return re.sub(r'\\(.)', lambda m: escapes.get(m.group(1), m.group(1)), s[1:-1])
+
+
+def squeeze(s):
+    return " ".join(s.split())
+
+
+class Texts:
+    """The texts of one language, to match a guide's quote against."""
+
+    def __init__(self, texts):
+        self.whole = set()
+        self.patterns = []
+        self.joined = []
+        for text in texts:
+            for piece in [text] + text.split("\n"):
+                piece = squeeze(piece)
+                if not piece:
+                    continue
+                forms = {piece, piece.rstrip(":").rstrip()}
+                # "Raha: %1" is quoted as "Raha:" or "Raha".
+                bare = re.sub(r"\s*%\d+\s*$", "", piece).strip()
+                forms |= {bare, bare.rstrip(":").rstrip()}
+                for form in forms:
+                    # A text that is only a number the game fills in quotes nothing.
+                    if not re.search(r"[^\W\d_]", re.sub(r"%\d+", "", form)):
+                        continue
+                    if "%" in form:
+                        self.patterns.append(re.compile(self.pattern(form)))
+                    self.whole.add(form)
+            self.joined.append(squeeze(text))
+
+    @staticmethod
+    def pattern(form):
+        return "".join(".+" if re.fullmatch(r"%\d+", p) else re.escape(p) for p in re.split(r"(%\d+)", form))
+
+    def shows(self, quote, part):
+        quote = squeeze(quote)
+        candidates = {quote, quote.rstrip(":").rstrip()}
+        for q in candidates:
+            if "…" not in q:
+                if q in self.whole or any(p.fullmatch(q) for p in self.patterns):
+                    return True
+        # "…" stands for what the game fills in; match it against the texts' own
+        # placeholders or any words.
+        wild = [re.compile("^" + ".*".join(re.escape(p.strip()) + "" for p in q.split("…")) + "$") for q in candidates]
+        words = [re.sub(r"%\d+", "…", t) for t in self.whole]
+        for w in wild:
+            if any(w.match(t) for t in words) or any(w.match(t) for t in self.whole):
+                return True
+        if part:
+            expr = re.compile(r"(?<!\w)" + r"\s*\S+\s*".join(re.escape(p.strip()) for p in quote.split("…")) + r"(?!\w)")
+            return any(expr.search(re.sub(r"%\d+", "…", t)) or expr.search(t) for t in self.joined)
+        return False
+
 
 def parse(path):
     page = Page()
@@ -41,11 +166,22 @@ def parse(path):
 
 
 def main(argv):
+    catalogue = None
+    if len(argv) > 2 and argv[1] == "--catalogue":
+        catalogue = argv[2]
+        argv = argv[:1] + argv[3:]
     if len(argv) < 4:
         print(__doc__)
         return 2
     folder, picture_folder, guides = argv[1], argv[2], argv[3:]
     problems = []
+    texts = {}
+    if catalogue:
+        entries = read_catalogue(catalogue)
+        # The start screen's language button names English in English in both
+        # languages; no catalogue holds it.
+        texts = {"fi": Texts([i for i, _ in entries] + ["In English"]),
+                 "en": Texts([s for _, s in entries] + ["In English"])}
     pages = {}
     shown = set()
 
@@ -88,6 +224,13 @@ def main(argv):
             if url.fragment:
                 if target_page is None or urllib.parse.unquote(url.fragment) not in target_page.ids:
                     problems.append(f"{guide}: <{tag} {attribute}> names a missing anchor: {value}")
+
+        for lang, quote, part, line in page.quotes if texts else []:
+            language = lang.split("-")[0]
+            if language not in texts:
+                problems.append(f"{guide}:{line}: a quote in no language the game speaks ({lang!r}): {quote}")
+            elif not texts[language].shows(quote, part):
+                problems.append(f"{guide}:{line}: the game shows no such {language} text: {squeeze(quote)}")
 
     pictures = os.path.join(folder, picture_folder)
     for name in sorted(os.listdir(pictures)) if os.path.isdir(pictures) else []:
