@@ -8,8 +8,8 @@ With --catalogue, every caption a guide quotes is a text the game shows in the
 language of that place of the guide (the nearest lang attribute): a Finnish
 text is a msgid of the catalogue, an English one its msgstr. A guide quotes
 a caption in <b> and a message in <q>; "…" in a quote stands for a number or
-name the game fills in (its %1), and a colon or the spaces that line a caption
-up may be left out. A quote with class="part" is a piece of a longer text,
+name the game fills in (its %1); the spaces that line a caption up, a space
+before a colon and the marks at the end (. : ! ?) may be left out. A quote with class="part" is a piece of a longer text,
 whole words of it. Emphasis that quotes nothing is <strong>.
 
     check_guide.py [--catalogue PO] FOLDER PICTURE-FOLDER GUIDE...
@@ -109,6 +109,13 @@ def squeeze(s):
     return " ".join(s.split())
 
 
+def plain(s):
+    """A text as a quote may give it: the spaces that line a caption up, the space
+    before a colon and the end's stops, colon, question or exclamation marks
+    left out."""
+    return re.sub(r" :", ":", squeeze(s)).rstrip(" .:!?")
+
+
 class Texts:
     """The texts of one language, to match a guide's quote against."""
 
@@ -118,13 +125,11 @@ class Texts:
         self.joined = []
         for text in texts:
             for piece in [text] + text.split("\n"):
-                piece = squeeze(piece)
+                piece = plain(piece)
                 if not piece:
                     continue
-                forms = {piece, piece.rstrip(":").rstrip()}
                 # "Raha: %1" is quoted as "Raha:" or "Raha".
-                bare = re.sub(r"\s*%\d+\s*$", "", piece).strip()
-                forms |= {bare, bare.rstrip(":").rstrip()}
+                forms = {piece, plain(re.sub(r"%\d+$", "", piece))}
                 for form in forms:
                     # A text that is only a number the game fills in quotes nothing.
                     if not re.search(r"[^\W\d_]", re.sub(r"%\d+", "", form)):
@@ -132,25 +137,22 @@ class Texts:
                     if "%" in form:
                         self.patterns.append(re.compile(self.pattern(form)))
                     self.whole.add(form)
-            self.joined.append(squeeze(text))
+            self.joined.append(re.sub(r" :", ":", squeeze(text)))
 
     @staticmethod
     def pattern(form):
         return "".join(".+" if re.fullmatch(r"%\d+", p) else re.escape(p) for p in re.split(r"(%\d+)", form))
 
     def shows(self, quote, part):
-        quote = squeeze(quote)
-        candidates = {quote, quote.rstrip(":").rstrip()}
-        for q in candidates:
-            if "…" not in q:
-                if q in self.whole or any(p.fullmatch(q) for p in self.patterns):
-                    return True
-        # "…" stands for what the game fills in; match it against the texts' own
-        # placeholders or any words.
-        wild = [re.compile("^" + ".*".join(re.escape(p.strip()) + "" for p in q.split("…")) + "$") for q in candidates]
-        words = [re.sub(r"%\d+", "…", t) for t in self.whole]
-        for w in wild:
-            if any(w.match(t) for t in words) or any(w.match(t) for t in self.whole):
+        quote = plain(quote)
+        if "…" not in quote:
+            if quote in self.whole or any(p.fullmatch(quote) for p in self.patterns):
+                return True
+        else:
+            # "…" stands for what the game fills in: the texts' own placeholders
+            # or any words.
+            wild = re.compile("^" + ".*".join(re.escape(p.strip()) for p in quote.split("…")) + "$")
+            if any(wild.match(re.sub(r"%\d+", "…", t)) or wild.match(t) for t in self.whole):
                 return True
         if part:
             expr = re.compile(r"(?<!\w)" + r"\s*\S+\s*".join(re.escape(p.strip()) for p in quote.split("…")) + r"(?!\w)")

@@ -62,7 +62,8 @@ class CaptionRule(unittest.TestCase):
             ("en", '<b>Buy</b> (<b lang="fi">Osta</b>)', []),  # the Finnish in brackets
             ("en", '<b>Buy</b> (<b lang="fi">Ostaa</b>)', ["Ostaa"]),
             ("en", "<q>Only … kg of feed left!!</q>", []),  # … for the number filled in
-            ("en", "<q>Only … kg of feed left</q>", ["Only … kg of feed left"]),
+            ("en", "<q>Only … kg of hay left!!</q>", ["Only … kg of hay left!!"]),
+            ("en", "<q>Only … kg of feed left</q>", []),  # and the marks at its end
             ("fi", "<b>Nimesi</b> and <b>Nimesi :</b>", []),  # the colon may go
             ("fi", "<q>Tämänhetkiset pisteesi</q>", []),  # and the number after it
             ("fi", "<q>Huom! pelissä on tullut jo … ongelmaa</q>", ["Huom! pelissä on tullut jo … ongelmaa"]),
