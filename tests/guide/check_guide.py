@@ -234,10 +234,13 @@ def main(argv):
             elif not texts[language].shows(quote, part):
                 problems.append(f"{guide}:{line}: the game shows no such {language} text: {squeeze(quote)}")
 
-    pictures = os.path.join(folder, picture_folder)
-    for name in sorted(os.listdir(pictures)) if os.path.isdir(pictures) else []:
-        if os.path.normpath(os.path.join(picture_folder, name)) not in shown:
-            problems.append(f"{picture_folder}/{name}: no guide shows it")
+    # The picture folder and its folders (the English guide's pictures are in en/).
+    for top, folders, names in os.walk(os.path.join(folder, picture_folder)):
+        folders.sort()
+        for name in sorted(names):
+            picture = os.path.relpath(os.path.join(top, name), folder)
+            if picture not in shown:
+                problems.append(f"{picture}: no guide shows it")
 
     for p in problems:
         print(p)
