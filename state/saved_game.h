@@ -116,6 +116,14 @@ void openGame(Game& game, std::string_view stored, OpenedLists lists = OpenedLis
 // The memory the lists' items of an opened game may always take: far more
 // than a career of thousands of years fills.
 inline constexpr std::size_t kListRoomAtLeast = std::size_t{32} << 20;
+// A save of a game whose lists are full (kHistoryItemsMax items of the
+// longest text each) reopens whole: the items fit the allowance, and the file
+// keeps within kSavedGameMaxBytes with a mebibyte to spare for the rest of it.
+static_assert(kHistoryCount * kHistoryItemsMax * (sizeof(std::string) + kHistoryItemMaxChars + 1) <=
+              kListRoomAtLeast);
+static_assert(kHistoryCount * kHistoryItemsMax * (kHistoryItemMaxChars + 2) +
+                  (std::size_t{1} << 20) <=
+              kSavedGameMaxBytes);
 // The memory the repeats of missing list lines may always take.
 inline constexpr std::size_t kRepeatRoomAtLeast = std::size_t{1} << 20;
 

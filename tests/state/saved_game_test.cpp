@@ -7,6 +7,7 @@
 #include <limits>
 
 #include "state/codec.h"
+#include "state/numerics.h"
 #include "state/saved_game.h"
 #include "tests/support/fixture.h"
 #include "tests/support/saved_farm.h"
@@ -348,6 +349,29 @@ TEST_F(SavedGames, ListsLongerThanSixteenBitsRoundTrip) {
     EXPECT_EQ(reader.held.history[History::Rahatila].size(), 40000u);
     EXPECT_EQ(reader.held.history[History::Rahatila].back(), "viimeinen");
     EXPECT_EQ(reader.state.gameMode, "10 vuotta");
+}
+
+// What the game saves, it reopens whole: lists grown as far as play lets
+// them, each item as long as play makes one, come back without a question.
+TEST_F(SavedGames, HistoryListsGrownToTheirEdgeReopenWhole) {
+    for (const std::string& text : {floatText(-std::numeric_limits<float>::denorm_min()),
+                                    floatText(-std::numeric_limits<float>::max()),
+                                    intText(std::numeric_limits<std::int64_t>::min())})
+        ASSERT_LE(text.size(), kHistoryItemMaxChars) << text;
+    const std::string longest(kHistoryItemMaxChars, '9');
+    for (auto& list : game.held.history) list.assign(kHistoryItemsMax - 1, longest);
+    // The last month of room is taken; a month after it adds nothing.
+    for (std::size_t l = 0; l < kHistoryCount; ++l) {
+        appendHistory(game.held, static_cast<History>(l), longest);
+        appendHistory(game.held, static_cast<History>(l), "1");
+        EXPECT_EQ(game.held.history[l].size(), kHistoryItemsMax) << l;
+        EXPECT_EQ(game.held.history[l].back(), longest) << l;
+    }
+    ASSERT_EQ(saveGame(game, "täysi.sav"), SaveResult::Written);
+    testing::openGameFile(reader, "täysi.sav");
+    EXPECT_TRUE(askedFaults().empty());
+    EXPECT_EQ(reader.state.faultCount, 0);
+    EXPECT_TRUE(reader.held.history == game.held.history);
 }
 
 // A count past the end of the file repeats the last item read, each repeat a
