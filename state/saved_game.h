@@ -108,8 +108,9 @@ enum class OpenedLists { Appended, Emptied };
 // line that does not convert leaves its field as it was before the opening.
 // The lists' items may take, all told, twice the file's size in memory (at
 // least kListRoomAtLeast), and the repeats of missing lines no more than the
-// file's size (at least kRepeatRoomAtLeast): an item beyond that is not
-// appended, as the game's memory has run out for it (fault 7).
+// file's size (at least kRepeatRoomAtLeast), and a list holds no more than
+// kHistoryItemsMax items: an item beyond that is not appended, as the game's
+// memory has run out for it (fault 7).
 void openGame(Game& game, std::string_view stored, OpenedLists lists = OpenedLists::Appended,
               const std::function<void(Game&)>& prepare = {});
 

@@ -372,6 +372,10 @@ TEST_F(SavedGames, HistoryListsGrownToTheirEdgeReopenWhole) {
     EXPECT_TRUE(askedFaults().empty());
     EXPECT_EQ(reader.state.faultCount, 0);
     EXPECT_TRUE(reader.held.history == game.held.history);
+    // Opened again onto the full lists, whose months it would follow, it adds
+    // nothing to them: no list grows past what play lets it.
+    testing::openGameFile(reader, "täysi.sav");
+    EXPECT_TRUE(reader.held.history == game.held.history);
 }
 
 // A count past the end of the file repeats the last item read, each repeat a
@@ -408,7 +412,8 @@ TEST_F(SavedGames, ALyingCountRepeatsTheLastItemInOneStep) {
 }
 
 // Items in the file take their room too: a file of a few bytes a line can
-// hold more items than the memory should carry for it.
+// hold more items than the memory should carry for it, and than a list grows
+// to in play.
 TEST_F(SavedGames, ListItemsInTheFileStayWithinTheirRoom) {
     auto lines = busyLines();
     lines.resize(82);
@@ -420,7 +425,7 @@ TEST_F(SavedGames, ListItemsInTheFileStayWithinTheirRoom) {
     writeBytes(data("tyhjä.sav"), bytes);
     testing::openGameFile(reader, "tyhjä.sav");
     const auto& lv = reader.held.history[History::LV];
-    EXPECT_EQ(lv.size(), kListRoomAtLeast / sizeof(std::string));
+    EXPECT_EQ(lv.size(), kHistoryItemsMax);
     EXPECT_EQ(askedFaults(), std::vector<int>(8, 7));
     // Every line was read: the next count is past the end of the file.
     EXPECT_TRUE(reader.held.history[History::Netto].empty() ||
