@@ -82,8 +82,6 @@ App::App(const Installation& install, RandomSource* random)
       screens_(game_),
       prefetch_(install_),
       pictures_(install_, &prefetch_) {
-    // What a save stopped half-way by a crash or a kill left beside its file.
-    removeUnfinishedWrites(install_.dataDir());
     windows_.start = keep<StartScreen>(owned_, screens_.start, pictures_);
     modelScreens_.push_back(windows_.start);
     host_.setModels(screens_);

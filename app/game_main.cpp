@@ -9,6 +9,7 @@
 #include "app/app.h"
 #include "app/game_application.h"
 #include "app/language_choice.h"
+#include "state/codec.h"
 #include "state/game_lock.h"
 #include "state/translation.h"
 #include "ui/ui_support.h"
@@ -18,6 +19,10 @@ namespace kontio {
 const char* const kAlreadyRunning =
     N_("Kontio on jo käynnissä ja pelaa samoja tallennettuja tilanteita. Jatka peliä sen "
        "ikkunassa: kaksi peliä yhtä aikaa tallentaisivat toistensa tilanteiden päälle.");
+const char* const kNoLock =
+    N_("Kontio ei voi lukita tallennettujen pelien kansiota %1, joten se ei huomaisi, jos "
+       "toinen Kontio pelaisi samassa kansiossa: kaksi peliä yhtä aikaa tallentaisivat "
+       "toistensa tilanteiden päälle. Aloitetaanko peli silti?");
 
 int runGame(int& argc, char** argv, const Installation& install, const ProgramNames& names,
             RandomSource* random, const std::function<void(App&)>& started) {
@@ -36,9 +41,23 @@ int runGame(int& argc, char** argv, const Installation& install, const ProgramNa
 
     // A second game on the same folder would write over the first one's games.
     GameLock lock;
-    if (lock.take(install.dataDir()) == GameLock::Result::HeldElsewhere) {
-        ui::showMessage(nullptr, ui::toQ(translate(kAlreadyRunning)));
-        return 1;
+    switch (lock.take(install.dataDir())) {
+        case GameLock::Result::Held:
+            // What a save stopped half-way by a crash or a kill left beside
+            // its file; only the game that holds the folder may take it away,
+            // as another one may be writing it right now.
+            removeUnfinishedWrites(install.dataDir());
+            break;
+        case GameLock::Result::HeldElsewhere:
+            ui::showMessage(nullptr, ui::toQ(translate(kAlreadyRunning)));
+            return 1;
+        case GameLock::Result::Unavailable:
+            // The player may know that no other game plays the folder.
+            if (!ui::askYesNo(nullptr, QStringLiteral("Kontio"),
+                              ui::toQ(fill(translate(kNoLock), {utf8Of(install.dataDir())})),
+                              Icon::Exclamation, Preselected::No))
+                return 1;
+            break;
     }
 
     App game(install, random);

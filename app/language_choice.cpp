@@ -1,8 +1,7 @@
 // Which language the game speaks.
 #include "app/language_choice.h"
 
-#include <QSettings>
-
+#include "app/player_settings.h"
 #include "state/translation.h"
 
 namespace kontio {
@@ -18,15 +17,12 @@ std::string languageArgument(const std::vector<std::string_view>& args) {
 }
 
 std::string rememberedLanguage() {
-    // The player's own settings (~/.config/Kontio/Kontio.conf).
-    const QSettings settings(QStringLiteral("Kontio"), QStringLiteral("Kontio"));
-    return settings.value(QStringLiteral("language")).toString().toStdString();
+    return readSetting(settingsFile(processEnvironment()), "language");
 }
 
 void rememberLanguage(std::string_view language) {
-    QSettings settings(QStringLiteral("Kontio"), QStringLiteral("Kontio"));
-    settings.setValue(QStringLiteral("language"),
-                      QString::fromUtf8(language.data(), static_cast<int>(language.size())));
+    // A settings file that cannot be written leaves the choice for this run.
+    writeSetting(settingsFile(processEnvironment()), "language", language);
 }
 
 void chooseLanguage(const std::vector<std::string_view>& args) {

@@ -1,6 +1,8 @@
 // The statistics screen Käyrät without a window.
 #include "charts/statistics_model.h"
 
+#include <new>
+
 #include "state/numerics.h"
 #include "state/window_pictures.h"
 
@@ -44,6 +46,7 @@ void StatisticsModel::prepare() {
 
 void StatisticsModel::closeStatistics() {
     close();
+    releaseHistory();
     if (ScreenModel* main = mainWindow()) main->visible = true;
 }
 
@@ -52,10 +55,26 @@ ScreenModel* StatisticsModel::mainWindow() {
 }
 
 void StatisticsModel::mirrorHistory() {
-    for (Control* c : {&LV, &Netto, &Rahatila, &YHTPalkat, &Elaimia, &Rakennuksia}) {
-        for (std::size_t i = 0; i < kHistoryCount; ++i)
-            if (c->name == kHistoryNames[i]) c->items = game.held.history[i];
+    try {
+        for (Control* c : {&LV, &Netto, &Rahatila, &YHTPalkat, &Elaimia, &Rakennuksia}) {
+            for (std::size_t i = 0; i < kHistoryCount; ++i)
+                if (c->name == kHistoryNames[i]) c->items = game.held.history[i];
+        }
+    } catch (const std::bad_alloc&) {
+        releaseHistory();
     }
+}
+
+void StatisticsModel::releaseHistory() {
+    for (Control* c : {&LV, &Netto, &Rahatila, &YHTPalkat, &Elaimia, &Rakennuksia})
+        std::vector<std::string>().swap(c->items);
+}
+
+void StatisticsModel::refreshLabels() {
+    if (visible)
+        mirrorHistory();
+    else
+        releaseHistory();
 }
 
 void StatisticsModel::drawChart(History list) {

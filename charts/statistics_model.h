@@ -51,8 +51,9 @@ class StatisticsModel final : public ScreenModel {
                                     History::Rakennuksia);
     Control& Command2 =
         button("Command2", N_("Sulje"), [this] { closeStatistics(); }).answersEscape();
-    // The history lists, hidden: the month end appends to them and saving
-    // writes them. They follow the game's history.
+    // The history lists, hidden: they show the game's history (which the
+    // month end appends to and saving writes) while the screen is open, and
+    // hold nothing while it is closed.
     Control& LV = historyList(History::LV);
     Control& Netto = historyList(History::Netto);
     Control& Rahatila = historyList(History::Rahatila);
@@ -68,9 +69,13 @@ class StatisticsModel final : public ScreenModel {
     // The list drawn last; none before the first chart.
     std::optional<History> shown() const { return shown_; }
 
-    // The lists take the game's history (a month end, a game opened).
+    // The lists take the game's history; when the memory runs out for that,
+    // they stay empty and the game plays on.
     void mirrorHistory();
-    void refreshLabels() override { mirrorHistory(); }
+    // The display timer: an open screen follows the history, a closed one
+    // lets its copy go, so a long career's history is not copied after every
+    // command.
+    void refreshLabels() override;
 
   protected:
     void load() override;
@@ -80,6 +85,7 @@ class StatisticsModel final : public ScreenModel {
     Control& chartButton(std::string caption, std::string tip, History list);
     Control& historyList(History list);
     void closeStatistics();
+    void releaseHistory();
     ScreenModel* mainWindow();
 
     Chart chart_;

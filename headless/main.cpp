@@ -66,6 +66,19 @@ int main(int argc, char** argv) {
     }
 
     kontio::headless::Session session(options);
+    // One game at a time on a data folder: two would save over each other's games.
+    switch (session.folderLock()) {
+        case kontio::GameLock::Result::Held:
+            break;
+        case kontio::GameLock::Result::HeldElsewhere:
+            std::cerr << "kontio-sim: another game is playing the data folder of "
+                      << options.root.string() << "\n";
+            return 1;
+        case kontio::GameLock::Result::Unavailable:
+            std::cerr << "kontio-sim: the data folder of " << options.root.string()
+                      << " takes no lock; playing on without it\n";
+            break;
+    }
     std::string line;
     while (std::getline(std::cin, line)) {
         if (const auto out = session.handleLine(line)) std::cout << *out << '\n' << std::flush;

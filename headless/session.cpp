@@ -36,7 +36,8 @@ Session::Session(const Options& options)
       host_(Installation(options.root)),
       game_(*random_, host_, Installation(options.root)),
       screens_(game_) {
-    removeUnfinishedWrites(game_.install.dataDir());
+    lockResult_ = lock_.take(game_.install.dataDir());
+    if (lockResult_ == GameLock::Result::Held) removeUnfinishedWrites(game_.install.dataDir());
     host_.watch(game_.state);
     host_.mirrorInto(screens_);
     // The program starts on its start screen; the player sees every step of

@@ -13,6 +13,7 @@
 #include "app/game_screens.h"
 #include "headless/recording_host.h"
 #include "state/game.h"
+#include "state/game_lock.h"
 #include "state/random.h"
 
 namespace kontio::headless {
@@ -32,6 +33,8 @@ class CommandError : public std::runtime_error {
 
 class Session {
   public:
+    // Takes the data folder's lock, as the game does; leftovers of a save
+    // stopped half-way are removed only while the session holds it.
     explicit Session(const Options& options);
     Session(const Session&) = delete;
     Session& operator=(const Session&) = delete;
@@ -56,7 +59,12 @@ class Session {
     // tilanne" runs now, as it does on its timer's first tick.
     void runTimers();
 
+    // Whether the session holds the data folder, or another game does.
+    GameLock::Result folderLock() const { return lockResult_; }
+
   private:
+    GameLock lock_;
+    GameLock::Result lockResult_;
     std::unique_ptr<RandomSource> random_;
     RecordingHost host_;
     Game game_;

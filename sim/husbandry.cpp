@@ -160,7 +160,7 @@ void breedAnimals(Game& game) {
         }
     }
 
-    trap(game, [&] { game.held.history[History::Elaimia].push_back(intText(total)); });
+    trap(game, [&] { appendHistory(game.held, History::Elaimia, intText(total)); });
 }
 
 std::int64_t yieldAnimalsAndFields(Game& game) {

@@ -125,17 +125,16 @@ void settleMonth(Game& game) {
     });
 
     // The history of the statistics screen.
-    auto& history = game.held.history;
     step([&] {
         const Buildings& b = s.buildings;
         I16 buildingsValue;  // a 16-bit value: past its range the append is skipped
         buildingsValue = std::int64_t{s.barnCapacity} + s.siloCapacity + s.storageCapacity +
                          b.sewingShop + b.sawmill + b.dairy + b.greenhouse + b.mill + b.bakery +
                          b.slaughterhouse + b.feedPlant + 100 * b.stable;
-        history[History::Rakennuksia].push_back(intText(buildingsValue));
+        appendHistory(game.held, History::Rakennuksia, intText(buildingsValue));
     });
-    step([&] { history[History::Netto].push_back(intText(netTurnover)); });
-    step([&] { history[History::YHTPalkat].push_back(intText(wages - subsidy)); });
+    step([&] { appendHistory(game.held, History::Netto, intText(netTurnover)); });
+    step([&] { appendHistory(game.held, History::YHTPalkat, intText(wages - subsidy)); });
 
     // Pay the wages and the bill; the lessons' money comes in.
     step([&] { s.cash -= netWages; });

@@ -15,10 +15,7 @@ GameLock::~GameLock() {
 
 GameLock::Result GameLock::take(const std::filesystem::path& dataFolder) {
     if (fd_ >= 0) return Result::Held;
-    const std::filesystem::path file = dataFolder / kFileName;
-    // Never through a link someone left in the folder.
-    const int fd =
-        ::open(file.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK, 0600);
+    const int fd = ::open(dataFolder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd < 0) return Result::Unavailable;
     int rc;
     do {

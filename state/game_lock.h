@@ -11,7 +11,7 @@ class GameLock {
     enum class Result {
         Held,           // this game holds the folder
         HeldElsewhere,  // another running game holds it
-        Unavailable,    // the folder takes no lock (read-only, missing): play on without
+        Unavailable,    // the folder takes no lock (missing, or its file system has none)
     };
 
     GameLock() = default;
@@ -19,13 +19,14 @@ class GameLock {
     GameLock& operator=(const GameLock&) = delete;
     ~GameLock();
 
-    // Takes the lock of the folder. The lock belongs to the open file, not to the
-    // file's existence: the system lets it go when the game ends in any way, so a
-    // game that was killed never blocks the next one.
+    // Takes the lock of the folder. The lock is on the data folder itself,
+    // opened for reading only: no name left in the folder (a folder, a link, a
+    // file the player may not write) can keep the game from taking it, and a
+    // read-only folder takes it too. It belongs to the open folder, so the
+    // system lets it go when the game ends in any way, and a game that was
+    // killed never blocks the next one.
     Result take(const std::filesystem::path& dataFolder);
-
-    // The lock file's name in the data folder.
-    static constexpr const char* kFileName = ".kontio.lock";
+    bool held() const { return fd_ >= 0; }
 
   private:
     int fd_ = -1;

@@ -77,4 +77,9 @@ std::int64_t storageStockSum(const GameState& s) {
     return sum;
 }
 
+void appendHistory(HeldValues& held, History list, std::string item) {
+    auto& items = held.history[list];
+    if (items.size() < kHistoryItemsMax) items.push_back(std::move(item));
+}
+
 }  // namespace kontio

@@ -88,6 +88,15 @@ inline constexpr std::size_t kHistoryCount = 6;
 inline constexpr std::array<std::string_view, kHistoryCount> kHistoryNames{
     "LV", "Netto", "Rahatila", "YHTPalkat", "Eläimiä", "Rakennuksia"};
 
+// The most months a history list holds: thousands of years. A month past it
+// adds nothing to the list, so every list a game fills in play is one that a
+// reopened save holds whole (the allowance of saved_game.h is checked against
+// these).
+inline constexpr std::size_t kHistoryItemsMax = 50000;
+// The longest text an item of a history list has in play: a 32-bit float in
+// fixed notation with its sign, or a 64-bit whole number.
+inline constexpr std::size_t kHistoryItemMaxChars = 48;
+
 // Values that belong to the game but that the screens show in their controls.
 // The controls mirror this record; saving and the day read it.
 struct HeldValues {
@@ -104,6 +113,10 @@ struct HeldValues {
     // The month's riding lessons in the horse stable.
     std::vector<std::string> lessons;
 };
+
+// Appends a month's item to a history list, unless the list is full
+// (kHistoryItemsMax).
+void appendHistory(HeldValues& held, History list, std::string item);
 
 // Lesson prices by the stable's price bar position.
 inline constexpr std::array<std::int16_t, 5> kLessonPrices{20, 40, 60, 80, 100};

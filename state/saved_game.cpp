@@ -240,12 +240,15 @@ void readLists(Game& game, StoredReader& in, std::size_t room, std::size_t repea
         // The items the file holds: the reading of a line cannot fail here,
         // and an item is appended while the room lasts.
         const std::size_t inFile = std::min(wanted, in.linesLeft());
-        list.reserve(list.size() + std::min(inFile, room / sizeof(std::string)));
+        list.reserve(list.size() +
+                     std::min({inFile, room / sizeof(std::string),
+                               kHistoryItemsMax - std::min(kHistoryItemsMax, list.size())}));
         std::size_t i = 0;
         for (; i < inFile; ++i) {
             in.readInto(text);
             const std::size_t cost = itemCost(text);
-            if (cost > room) break;
+            // A list holds no more months than play lets it grow to.
+            if (cost > room || list.size() >= kHistoryItemsMax) break;
             room -= cost;
             if (i + 1 == inFile) item = text;
             list.push_back(std::move(text));
@@ -269,7 +272,7 @@ void readLists(Game& game, StoredReader& in, std::size_t room, std::size_t repea
         const std::size_t cost = itemCost(repeated);
         for (; rest > 0 && game.state.faultCount < 8; --rest) {
             handleFault(game, Fault(faults::PastEndOfFile));
-            if (cost > std::min(room, repeatRoom)) {
+            if (cost > std::min(room, repeatRoom) || list.size() >= kHistoryItemsMax) {
                 handleFault(game, Fault(faults::OutOfMemory));
                 continue;
             }
@@ -278,8 +281,10 @@ void readLists(Game& game, StoredReader& in, std::size_t room, std::size_t repea
             list.push_back(repeated);
         }
         if (rest > 0) {
-            const std::int64_t fits =
-                std::min<std::int64_t>(rest, std::min(room, repeatRoom) / cost);
+            const std::int64_t fits = std::min<std::int64_t>(
+                {rest, static_cast<std::int64_t>(std::min(room, repeatRoom) / cost),
+                 static_cast<std::int64_t>(kHistoryItemsMax -
+                                           std::min(kHistoryItemsMax, list.size()))});
             list.reserve(list.size() + static_cast<std::size_t>(fits));
             list.insert(list.end(), static_cast<std::size_t>(fits), repeated);
             room -= static_cast<std::size_t>(fits) * cost;

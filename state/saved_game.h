@@ -108,14 +108,23 @@ enum class OpenedLists { Appended, Emptied };
 // line that does not convert leaves its field as it was before the opening.
 // The lists' items may take, all told, twice the file's size in memory (at
 // least kListRoomAtLeast), and the repeats of missing lines no more than the
-// file's size (at least kRepeatRoomAtLeast): an item beyond that is not
-// appended, as the game's memory has run out for it (fault 7).
+// file's size (at least kRepeatRoomAtLeast), and a list holds no more than
+// kHistoryItemsMax items: an item beyond that is not appended, as the game's
+// memory has run out for it (fault 7).
 void openGame(Game& game, std::string_view stored, OpenedLists lists = OpenedLists::Appended,
               const std::function<void(Game&)>& prepare = {});
 
 // The memory the lists' items of an opened game may always take: far more
 // than a career of thousands of years fills.
 inline constexpr std::size_t kListRoomAtLeast = std::size_t{32} << 20;
+// A save of a game whose lists are full (kHistoryItemsMax items of the
+// longest text each) reopens whole: the items fit the allowance, and the file
+// keeps within kSavedGameMaxBytes with a mebibyte to spare for the rest of it.
+static_assert(kHistoryCount * kHistoryItemsMax * (sizeof(std::string) + kHistoryItemMaxChars + 1) <=
+              kListRoomAtLeast);
+static_assert(kHistoryCount * kHistoryItemsMax * (kHistoryItemMaxChars + 2) +
+                  (std::size_t{1} << 20) <=
+              kSavedGameMaxBytes);
 // The memory the repeats of missing list lines may always take.
 inline constexpr std::size_t kRepeatRoomAtLeast = std::size_t{1} << 20;
 

@@ -23,9 +23,8 @@ void refreshCashSign(Game& game) {
 }
 
 void recordMonthHistory(Game& game) {
-    auto& h = game.held.history;
-    h[History::LV].push_back(intText(game.state.monthTurnover));
-    h[History::Rahatila].push_back(floatText(game.state.cash));
+    appendHistory(game.held, History::LV, intText(game.state.monthTurnover));
+    appendHistory(game.held, History::Rahatila, floatText(game.state.cash));
 }
 
 }  // namespace kontio

@@ -8,9 +8,10 @@ mkdir -p "$XDG_RUNTIME_DIR" && chmod 700 "$XDG_RUNTIME_DIR"
 cmake --preset default
 cmake --build --preset default
 ctest --preset default
-# Clang 14 with the address and undefined-behaviour sanitizers: the model
-# tests again, and each fuzz target over its corpus and a few thousand
-# seeded mutations.
+# Clang 14 with the address and undefined-behaviour sanitizers, at -O1: every
+# test again (model, headless, offscreen screens, end to end) but the desktop
+# ones under the window manager, and each fuzz target over its corpus and a
+# few thousand seeded mutations.
 cmake --preset fuzz
 cmake --build --preset fuzz
 ctest --preset fuzz

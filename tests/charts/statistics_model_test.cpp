@@ -74,11 +74,24 @@ TEST_F(Statistics, HistoryListsAreHiddenStorageThatFollowsTheGame) {
     }
     EXPECT_EQ(model.Elaimia.items, (std::vector<std::string>{"5", "7"}));
     EXPECT_EQ(model.Rahatila.items, (std::vector<std::string>{"10000"}));
-    // A month end while the screen is closed reaches the lists on the display timer.
+    EXPECT_THROW(model.select("Eläimiä", "5"), ScreenError);
+    // Open, the lists follow the history on the display timer.
     game.held.history[History::Elaimia].push_back("9");
     model.refreshLabels();
     EXPECT_EQ(model.Elaimia.items.back(), "9");
-    EXPECT_THROW(model.select("Eläimiä", "5"), ScreenError);
+    // Closed, they let their copy go, however the screen was closed, and the
+    // display timer copies nothing.
+    model.click("Command2");
+    EXPECT_TRUE(model.Elaimia.items.empty());
+    model.open();
+    model.visible = false;
+    game.held.history[History::Elaimia].push_back("11");
+    model.refreshLabels();
+    EXPECT_TRUE(model.Elaimia.items.empty());
+    EXPECT_TRUE(model.Rahatila.items.empty());
+    // Opened again, they show the whole history.
+    model.open();
+    EXPECT_EQ(model.Elaimia.items, (std::vector<std::string>{"5", "7", "9", "11"}));
 }
 
 TEST_F(Statistics, OpeningTakesTheMainWindowsPlaceAndShowsTheDates) {

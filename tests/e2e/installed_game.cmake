@@ -72,6 +72,14 @@ run_installed("${loppu}" "Usage: Loppu" --help)
 if(EXISTS "${xdg}")
   message(FATAL_ERROR "--help or --version made the data folder")
 endif()
+# A FIFO in the settings file's place holds no language, and nothing waits on it.
+file(MAKE_DIRECTORY "${WORK}/config/Kontio")
+execute_process(COMMAND mkfifo "${WORK}/config/Kontio/Kontio.conf" RESULT_VARIABLE result)
+if(NOT result EQUAL 0)
+  message(FATAL_ERROR "no FIFO could be made for the settings")
+endif()
+run_installed("${game}" "Usage: kontio" --help)
+file(REMOVE_RECURSE "${WORK}/config")
 
 # A new player starts the installed game.
 execute_process(

@@ -116,7 +116,8 @@ TEST(HeadlessLanguage, AGameSavedInEnglishContinuesInFinnishAndTheOtherWayRound)
 
 // Every window's texts, whether it shows or not.
 void lookAtEveryWindow(Player& p) {
-    for (const Json& w : p.run(R"({"do":"look"})")["windows"])
+    const Json all = p.run(R"({"do":"look"})");
+    for (const Json& w : all["windows"])
         p.run(Json{{"do", "look"}, {"screen", w["screen"]}}.dump());
 }
 

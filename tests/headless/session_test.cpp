@@ -19,6 +19,29 @@ namespace {
 
 using namespace testing;
 
+// The player takes the data folder's lock as the game does, and leaves a
+// half-written save alone while another game holds the folder: that game may
+// be writing it right now.
+TEST(HeadlessSession, OnlyThePlayerHoldingTheFolderRemovesWhatAStoppedSaveLeft) {
+    TempInstallation install(false);
+    const fs::path data = install.root() / "Data";
+    const fs::path part = data / "peli.sav.kesken-Ab12Cd";
+    std::ofstream(part) << "puolikas";
+    {
+        GameLock game;
+        ASSERT_EQ(game.take(data), GameLock::Result::Held);
+        Player second(install.root());
+        EXPECT_EQ(second.session.folderLock(), GameLock::Result::HeldElsewhere);
+        EXPECT_TRUE(fs::exists(part));
+    }
+    Player alone(install.root());
+    EXPECT_EQ(alone.session.folderLock(), GameLock::Result::Held);
+    EXPECT_FALSE(fs::exists(part));
+    // While it plays, the folder is its own.
+    GameLock another;
+    EXPECT_EQ(another.take(data), GameLock::Result::HeldElsewhere);
+}
+
 TEST(HeadlessNewGame, StartsOnTheFirstOfJune1980WithTheNewGameValues) {
     TempInstallation install(true);
     Player player(install.root());

@@ -58,22 +58,47 @@ TEST_F(GameLockTest, AKilledGameLeavesNoLockBehind) {
     waitpid(child, &status, 0);
     close(ready[0]);
     close(ready[1]);
-    // The lock file is still there; the lock is not.
-    EXPECT_TRUE(fs::exists(dir / GameLock::kFileName));
     GameLock after;
     EXPECT_EQ(after.take(dir), GameLock::Result::Held);
 }
 
-TEST_F(GameLockTest, AFolderThatTakesNoLockLetsTheGameRun) {
-    // A link in the lock file's place is not followed.
-    fs::create_directories(dir / "elsewhere");
-    fs::create_symlink(dir / "elsewhere" / "target", dir / GameLock::kFileName);
-    GameLock linked;
-    EXPECT_EQ(linked.take(dir), GameLock::Result::Unavailable);
-    EXPECT_FALSE(fs::exists(dir / "elsewhere" / "target"));
-    // A missing folder.
+// Nothing left in the folder keeps a game from taking it, or lets a second
+// game in beside the first: not a folder, a link or a file no one may write at
+// the name an earlier lock file had, and not a folder no one may write.
+TEST_F(GameLockTest, NoNameLeftInTheFolderLetsTwoGamesIn) {
+    enum class Planted { Folder, Link, UnwritableFile, ReadOnlyFolder };
+    for (Planted planted :
+         {Planted::Folder, Planted::Link, Planted::UnwritableFile, Planted::ReadOnlyFolder}) {
+        const fs::path data = dir / std::to_string(static_cast<int>(planted));
+        fs::create_directories(data);
+        const fs::path old = data / ".kontio.lock";
+        switch (planted) {
+            case Planted::Folder:
+                fs::create_directory(old);
+                break;
+            case Planted::Link:
+                fs::create_symlink(dir / "nowhere", old);
+                break;
+            case Planted::UnwritableFile:
+                testing::writeBytes(old, "");
+                fs::permissions(old, fs::perms::none);
+                break;
+            case Planted::ReadOnlyFolder:
+                fs::permissions(data, fs::perms::owner_read | fs::perms::owner_exec);
+                break;
+        }
+        GameLock first;
+        EXPECT_EQ(first.take(data), GameLock::Result::Held) << static_cast<int>(planted);
+        GameLock second;
+        EXPECT_EQ(second.take(data), GameLock::Result::HeldElsewhere) << static_cast<int>(planted);
+        fs::permissions(data, fs::perms::owner_all);
+    }
+}
+
+TEST_F(GameLockTest, AMissingFolderTakesNoLock) {
     GameLock missing;
     EXPECT_EQ(missing.take(dir / "nowhere"), GameLock::Result::Unavailable);
+    EXPECT_FALSE(missing.held());
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include <new>
 
 #include "career/situation_model.h"
+#include "charts/statistics_model.h"
 #include "state/codec.h"
 #include "state/new_game.h"
 #include "state/saved_game.h"
@@ -232,6 +233,47 @@ TEST_F(OpeningMemory, ContinuingThatRunsOutOfMemoryAnywhereChangesNothing) {
         ASSERT_LT(at, 1000000);
     }
     EXPECT_GT(failures, 50);
+}
+
+// Opening the statistics screen, which copies the history into its lists,
+// failing at each allocation in turn: the game plays on, its history whole,
+// and the next opening shows it all.
+TEST(StatisticsMemory, AnOpeningThatRunsOutOfMemoryLeavesTheGamePlayable) {
+    testing::FakeHost host;
+    testing::ScriptedRandom random;
+    Game game{random, host};
+    for (auto& list : game.held.history)
+        for (int month = 0; month < 40; ++month) list.push_back("1234567890123456789");
+    const auto history = game.held.history;
+    ScreenModel mainWindow{game, "Kontio"};
+    StatisticsModel model{game};
+    ScreenModels screens;
+    screens.add(mainWindow);
+    screens.add(model);
+    random.add(0.0);
+    model.open();
+    model.click("Command2");
+
+    int failures = 0;
+    for (long long at = 0;; ++at) {
+        SCOPED_TRACE("allocation " + std::to_string(at));
+        bool reached = false;
+        const bool failed = failingAt(at, [&] {
+            model.open();
+            model.refreshLabels();
+            reached = true;
+        });
+        if (!failed) break;
+        ++failures;
+        EXPECT_TRUE(reached);
+        EXPECT_EQ(game.held.history, history);
+        model.click("Command2");
+        model.open();
+        EXPECT_EQ(model.Elaimia.items, history[History::Elaimia]);
+        model.click("Command2");
+        ASSERT_LT(at, 100000);
+    }
+    EXPECT_GT(failures, 40);
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include <limits>
 
 #include "state/codec.h"
+#include "state/numerics.h"
 #include "state/saved_game.h"
 #include "tests/support/fixture.h"
 #include "tests/support/saved_farm.h"
@@ -350,6 +351,33 @@ TEST_F(SavedGames, ListsLongerThanSixteenBitsRoundTrip) {
     EXPECT_EQ(reader.state.gameMode, "10 vuotta");
 }
 
+// What the game saves, it reopens whole: lists grown as far as play lets
+// them, each item as long as play makes one, come back without a question.
+TEST_F(SavedGames, HistoryListsGrownToTheirEdgeReopenWhole) {
+    for (const std::string& text : {floatText(-std::numeric_limits<float>::denorm_min()),
+                                    floatText(-std::numeric_limits<float>::max()),
+                                    intText(std::numeric_limits<std::int64_t>::min())})
+        ASSERT_LE(text.size(), kHistoryItemMaxChars) << text;
+    const std::string longest(kHistoryItemMaxChars, '9');
+    for (auto& list : game.held.history) list.assign(kHistoryItemsMax - 1, longest);
+    // The last month of room is taken; a month after it adds nothing.
+    for (std::size_t l = 0; l < kHistoryCount; ++l) {
+        appendHistory(game.held, static_cast<History>(l), longest);
+        appendHistory(game.held, static_cast<History>(l), "1");
+        EXPECT_EQ(game.held.history[l].size(), kHistoryItemsMax) << l;
+        EXPECT_EQ(game.held.history[l].back(), longest) << l;
+    }
+    ASSERT_EQ(saveGame(game, "täysi.sav"), SaveResult::Written);
+    testing::openGameFile(reader, "täysi.sav");
+    EXPECT_TRUE(askedFaults().empty());
+    EXPECT_EQ(reader.state.faultCount, 0);
+    EXPECT_TRUE(reader.held.history == game.held.history);
+    // Opened again onto the full lists, whose months it would follow, it adds
+    // nothing to them: no list grows past what play lets it.
+    testing::openGameFile(reader, "täysi.sav");
+    EXPECT_TRUE(reader.held.history == game.held.history);
+}
+
 // A count past the end of the file repeats the last item read, each repeat a
 // read past the end (fault 62, the first eight asked); the repeats are
 // appended at once. They stand for lines the file does not hold, so they take
@@ -384,7 +412,8 @@ TEST_F(SavedGames, ALyingCountRepeatsTheLastItemInOneStep) {
 }
 
 // Items in the file take their room too: a file of a few bytes a line can
-// hold more items than the memory should carry for it.
+// hold more items than the memory should carry for it, and than a list grows
+// to in play.
 TEST_F(SavedGames, ListItemsInTheFileStayWithinTheirRoom) {
     auto lines = busyLines();
     lines.resize(82);
@@ -396,7 +425,7 @@ TEST_F(SavedGames, ListItemsInTheFileStayWithinTheirRoom) {
     writeBytes(data("tyhjä.sav"), bytes);
     testing::openGameFile(reader, "tyhjä.sav");
     const auto& lv = reader.held.history[History::LV];
-    EXPECT_EQ(lv.size(), kListRoomAtLeast / sizeof(std::string));
+    EXPECT_EQ(lv.size(), kHistoryItemsMax);
     EXPECT_EQ(askedFaults(), std::vector<int>(8, 7));
     // Every line was read: the next count is past the end of the file.
     EXPECT_TRUE(reader.held.history[History::Netto].empty() ||
