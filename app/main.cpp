@@ -37,7 +37,7 @@ int main(int argc, char** argv) {
     // The language first: the help speaks it too.
     kontio::chooseLanguage(args);
     if (const auto answer = kontio::answerCommandLine(args, KONTIO_VERSION, install)) {
-        std::fputs(answer->text.c_str(), stdout);
+        std::fputs(answer->text.c_str(), answer->refused() ? stderr : stdout);
         return answer->exitCode;
     }
     if (!kontio::prepareDataFolder(install))

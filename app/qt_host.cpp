@@ -3,6 +3,7 @@
 
 #include <QApplication>
 #include <QInputDialog>
+#include <QLineEdit>
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <cstdlib>
@@ -71,11 +72,16 @@ bool QtHost::askYesNo(std::string_view title, std::string_view text, Icon icon,
 
 std::string QtHost::askText(std::string_view prompt, std::string_view title,
                             std::string_view defaultText) {
-    bool ok = false;
     QWidget* over = activeWindow();
-    const QString typed =
-        QInputDialog::getText(over, ui::toQ(translate(title)), ui::toQ(translate(prompt)),
-                              QLineEdit::Normal, ui::toQ(defaultText), &ok);
+    QInputDialog dialog(over);
+    dialog.setWindowTitle(ui::toQ(translate(title)));
+    dialog.setLabelText(ui::toQ(translate(prompt)));
+    dialog.setInputMode(QInputDialog::TextInput);
+    dialog.setTextValue(ui::toQ(defaultText));
+    // The answer the game offers is chosen, so a name typed takes its place.
+    if (auto* box = dialog.findChild<QLineEdit*>()) ui::selectTextOnFocus(box);
+    const bool ok = dialog.exec() == QDialog::Accepted;
+    const QString typed = dialog.textValue();
     ui::returnKeyboard(over);
     return ok ? ui::fromQ(typed) : std::string();
 }

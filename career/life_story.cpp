@@ -88,6 +88,10 @@ std::string_view closingJudgement(float s) {
     return N_("Olet todella hyvä maanviljelijä joka osaa sijoituksilla tienata omaisuuden!");
 }
 
+bool millionGathered(const GameState& s) {
+    return s.cash + s.depositBalance - s.loanBalance > 1000000.0f;
+}
+
 float storyNetWorth(const GameState& s) {
     F32 net = s.cash;
     net -= s.loanBalance;
@@ -99,6 +103,10 @@ std::vector<std::string> lifeStory(const GameState& s) {
     const FarmWorth w = farmWorth(s);
     const float netWorth = storyNetWorth(s);
     const std::string_view mode = s.gameMode;
+    // A million career retired by hand before its million says so.
+    const std::string_view verdict = mode == modes::Miljoona && !millionGathered(s)
+                                         ? kMillionMissedVerdict
+                                         : goalVerdict(mode, s.score, s.year);
     std::vector<std::string> lines{
         "",
         N_("         Sinun tarinasi:"),
@@ -107,7 +115,7 @@ std::vector<std::string> lifeStory(const GameState& s) {
         fill(N_("   eläkkeelle vuonna %1. Tavoitteenasi oli "), {intText(s.year)}),
         fill(N_("        %1"), {careerGoal(mode)}),
         fill(N_("          ja näiden %1 vuoden"), {intText(s.year - 1980)}),
-        fill(N_("  aikana %1"), {goalVerdict(mode, s.score, s.year)}),
+        fill(N_("  aikana %1"), {verdict}),
     };
     if (mode != modes::Miljoona)
         lines.push_back(fill(N_("  Rahaa sinulle jäi kouraan %1 %2 yhteensä."),

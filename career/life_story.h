@@ -15,6 +15,14 @@ inline constexpr std::string_view kRetireTitle = N_("Siirry eläkkeelle");
 inline constexpr std::string_view kRetireQuestion =
     N_("Oletko varma että haluat siirtyä eläkkeelle?");
 
+// The verdict on a million career that ended before the million was gathered.
+inline constexpr std::string_view kMillionMissedVerdict = N_("et ehtinyt kerätä miljoonaa.");
+
+// Whether the net worth, cash and deposits less the loan, has passed one
+// million: what ends a million career by itself, and what that career needs
+// to be judged and ranked as a million gathered.
+bool millionGathered(const GameState& s);
+
 // The goal of a game mode; empty for a mode the game does not know.
 std::string_view careerGoal(std::string_view gameMode);
 // The verdict on the goal, by the score (or, for the million, the year reached).

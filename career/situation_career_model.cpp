@@ -4,8 +4,8 @@
 #include "career/life_story.h"
 #include "career/status.h"
 #include "career/topten_model.h"
-#include "state/window_pictures.h"
 #include "state/game.h"
+#include "state/window_pictures.h"
 
 namespace kontio {
 
@@ -24,9 +24,13 @@ void SituationCareerModel::showStatus() {
 
 void SituationCareerModel::LoppuJuttu() {
     if (storyShown()) return;
-    if (game.state.gameMode == modes::Vapaa &&
-        !game.host.askYesNo(kRetireTitle, kRetireQuestion, Icon::Question, Preselected::No))
-        return;
+    // Retiring by hand ends the career for good in every mode: a stray click
+    // or Enter must not lose it unsaved, so the player is asked first.
+    if (!game.host.askYesNo(kRetireTitle, kRetireQuestion, Icon::Question, Preselected::No)) return;
+    printStory();
+}
+
+void SituationCareerModel::printStory() {
     Tarina.visible = true;
     Lines.items.clear();
     TarinaLines.items = lifeStory(game.state);
@@ -37,7 +41,8 @@ void SituationCareerModel::retireFromGoal() {
     visible = true;
     if (storyShown()) return;
     computeScore(game.state, farmWorth(game.state));
-    LoppuJuttu();
+    // The million reached ends the career without a question.
+    printStory();
 }
 
 void SituationCareerModel::closeStory() {

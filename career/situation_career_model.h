@@ -27,8 +27,8 @@ class SituationCareerModel : public ScreenModel {
     // The main window's "Tilanne": shows the screen, then prints the summary
     // and works out the score.
     void showStatus();
-    // Retires the player: asks first in the free career, then prints the life
-    // story. Once the story shows, a second press does nothing.
+    // "Jää eläkkeelle": asks first, then prints the life story. Once the
+    // story shows, a second press does nothing.
     void LoppuJuttu();
     // The million reached: the screen shows without its summary, the score is
     // worked out for the story to judge, and the player retires.
@@ -41,6 +41,10 @@ class SituationCareerModel : public ScreenModel {
     void prepare() override { showStatus(); }
     // The story's "Sulje": on to the top-ten table.
     void closeStory();
+
+  private:
+    // The summary gives way to the life story.
+    void printStory();
 };
 
 }  // namespace kontio

@@ -86,6 +86,9 @@ void SituationModel::openSaved() {
     openGame(game, stored.bytes, OpenedLists::Emptied,
              [](Game& opened) { opened.state.faultCount = 0; });
     setText(Kohde, std::move(shown));
+    // The summary was of the game that is gone. The score stays as it was
+    // worked out: only the main window's "Tilanne" works it out again.
+    Lines.items.clear();
     setBasePrices(game.state);
     showSeason(game);
     reportOpeningFaults(game);

@@ -38,6 +38,10 @@ inline constexpr std::string_view kEmptyModeMessage =
     N_("Nyt on jotain kummaa tapahtunut. Pelimode on tyhjä eikä ole tallenntunut. Pelimoodi on "
        "nyt muutettu normaaliksi vapaa ura moodiksi");
 inline constexpr std::string_view kNoPlaceMessage = N_("Harmi, et päässyt TopTen listalle");
+// A million career that ended before its million takes no place among the
+// fastest millionaires.
+inline constexpr std::string_view kNoMillionMessage =
+    N_("Miljoona jäi keräämättä, joten et päässyt nopeimpien miljoonan keränneiden listalle.");
 inline constexpr std::string_view kNamePrompt =
     N_("Onneksi olkoon, pääsit Top 10 joukkoon. Kirjoita nimesi");
 inline constexpr std::string_view kNameTitle = N_("Top 10 Farmari");

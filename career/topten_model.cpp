@@ -1,6 +1,7 @@
 // The top-ten window.
 #include "career/topten_model.h"
 
+#include "career/life_story.h"
 #include "state/codec.h"
 #include "state/game.h"
 #include "state/translation.h"
@@ -93,6 +94,11 @@ void ToptenModel::enterTopTen() {
     TopTenTable& table = stored.table;
     show(table);
 
+    if (kind_->mode == modes::Miljoona && !millionGathered(s)) {
+        p0.value = 0;
+        game.host.message(kNoMillionMessage);
+        return;
+    }
     const double v = careerValue(s, *kind_);
     p0.value = findPlace(table, v, kind_->lowerIsBetter);
     if (p0.value == 0) {

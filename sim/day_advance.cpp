@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "career/life_story.h"
 #include "sim/husbandry.h"
 #include "sim/market.h"
 #include "sim/month_end.h"
@@ -98,10 +99,7 @@ void advanceDay(Game& game) {
     if (d == 29 && held.tradeInterval == 0) trap(game, [&] { runAutomaticSelling(game); });
 
     // 9. The million goal.
-    if (trapTest(game, [&] {
-            return s.gameMode == modes::Miljoona &&
-                   s.cash + s.depositBalance - s.loanBalance > 1000000.0f;
-        })) {
+    if (trapTest(game, [&] { return s.gameMode == modes::Miljoona && millionGathered(s); })) {
         trap(game, [&] { game.host.retire(); });
     }
 

@@ -1,8 +1,10 @@
 // The player's guide and the key that opens it.
 #include "ui/guide.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QDesktopServices>
+#include <QDir>
 #include <QKeyEvent>
 #include <filesystem>
 #include <system_error>
@@ -57,8 +59,21 @@ bool GuideKey::eventFilter(QObject* watched, QEvent* event) {
     const auto* key = static_cast<QKeyEvent*>(event);
     if (key->key() != Qt::Key_F1 || key->modifiers() != Qt::NoModifier)
         return QObject::eventFilter(watched, event);
-    if (!key->isAutoRepeat()) ui::openGuide(install_);
+    if (!key->isAutoRepeat()) openOrTell();
     return true;
+}
+
+// With no browser to take the guide, the player is told where its file is;
+// the keyboard then goes back to the window the key was pressed in.
+void GuideKey::openOrTell() {
+    const QUrl url = ui::guideUrl(install_, currentLanguage());
+    if (url.isEmpty() || ui::urlOpener()(url)) return;
+    QWidget* over = QApplication::activeModalWidget();
+    if (!over) over = QApplication::activeWindow();
+    ui::showMessage(
+        over,
+        ui::toQ(fill(translate(N_("Ohjetta ei voitu avata selaimessa. Ohje on tiedostossa %1")),
+                     {ui::fromQ(QDir::toNativeSeparators(url.toLocalFile()))})));
 }
 
 }  // namespace kontio

@@ -44,6 +44,8 @@ class GuideKey final : public QObject {
     bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
+    // Opens the guide in the game's language, or tells where it is.
+    void openOrTell();
     const Installation& install_;
 };
 

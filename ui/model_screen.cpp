@@ -109,7 +109,12 @@ void copyControl(const Control& c, QWidget* w, PictureCache& pictures, bool with
             const int limit = std::max(c.maxLength, static_cast<int>(text.size()));
             if (edit->maxLength() != limit) edit->setMaxLength(limit);
         }
-        if (edit->text() != text) edit->setText(text);
+        if (edit->text() != text) {
+            edit->setText(text);
+            // A text the game puts into the box the player is in is chosen
+            // too, as when the box takes the keyboard.
+            if (edit->hasFocus()) edit->selectAll();
+        }
     } else if (auto* edit = qobject_cast<QPlainTextEdit*>(w)) {
         if (edit->toPlainText() != text) edit->setPlainText(text);
     } else if (auto* slider = qobject_cast<QAbstractSlider*>(w)) {
@@ -399,6 +404,7 @@ void bindControls(ScreenModel& model, QWidget& root, std::function<void()> after
                              [=](bool on) { run([&] { m->tick(name, on); }); });
         } else if (auto* edit = qobject_cast<QLineEdit*>(w)) {
             if (c.accepts) edit->setValidator(new ControlValidator(model, name, edit));
+            ui::selectTextOnFocus(edit);
             QObject::connect(edit, &QLineEdit::textEdited, edit, [=](const QString& text) {
                 run([&] { m->type(name, ui::fromQ(text)); });
             });

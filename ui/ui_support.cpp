@@ -6,9 +6,11 @@
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPainter>
 #include <QPushButton>
 #include <QScreen>
+#include <QTimer>
 #include <QWidget>
 #include <algorithm>
 #include <optional>
@@ -68,6 +70,43 @@ QFont gameFont(const QString& family, double pointSize, bool bold, bool italic) 
 
 void returnKeyboard(QWidget* window) {
     if (window && window->isVisible()) window->activateWindow();
+}
+
+namespace {
+
+class SelectOnFocus final : public QObject {
+  public:
+    explicit SelectOnFocus(QLineEdit* box) : QObject(box), box_(box) {}
+
+  protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::FocusIn) {
+            const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+            if (reason == Qt::PopupFocusReason) return false;
+            box_->selectAll();
+            // The click that gave the focus puts the cursor where it landed:
+            // the text is chosen again once the button is let go.
+            afterClick_ = reason == Qt::MouseFocusReason;
+        } else if (event->type() == QEvent::MouseButtonRelease && afterClick_) {
+            afterClick_ = false;
+            // Once the box has handled the release; a drag over the text
+            // chose a part of it on purpose and keeps it.
+            QTimer::singleShot(0, box_, [box = box_] {
+                if (box->hasFocus() && !box->hasSelectedText()) box->selectAll();
+            });
+        }
+        return false;
+    }
+
+  private:
+    QLineEdit* box_;
+    bool afterClick_ = false;
+};
+
+}  // namespace
+
+void selectTextOnFocus(QLineEdit* box) {
+    box->installEventFilter(new SelectOnFocus(box));
 }
 
 void showMessage(QWidget* parent, const QString& text) {

@@ -13,6 +13,7 @@
 #include "state/installation.h"
 
 class QLabel;
+class QLineEdit;
 class QPainter;
 
 namespace kontio {
@@ -55,6 +56,11 @@ QFont gameFont(const QString& family, double pointSize, bool bold = false, bool 
 // Gives the keyboard back to the window a message or question stood over, once
 // it has gone (a window manager may not).
 void returnKeyboard(QWidget* window);
+// The box's text is chosen whenever the box takes the keyboard, by the mouse
+// too, so that what the player types takes the place of what the game put
+// there rather than following it (or, past the box's limit, going nowhere).
+void selectTextOnFocus(QLineEdit* box);
+
 // A plain OK message with the program's title.
 void showMessage(QWidget* parent, const QString& text);
 // A Yes/No question with Finnish buttons; true for "Kyllä".

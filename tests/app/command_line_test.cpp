@@ -59,11 +59,64 @@ TEST(CommandLine, HelpSpeaksTheGamesLanguage) {
         ASSERT_TRUE(answer);
         for (std::string_view part : c.contains)
             EXPECT_NE(answer->text.find(part), std::string::npos) << answer->text;
-        const auto wrong = answerCommandLine({"kontio", "--language", "sv"}, "1.2.3", install);
-        ASSERT_TRUE(wrong);
-        EXPECT_EQ(wrong->exitCode, 2);
     }
     setLanguage("fi");
+}
+
+// What the game cannot take is refused with the usage, naming what was given,
+// and nothing starts: a typing mistake is not passed over.
+TEST(CommandLine, UnknownArgumentsAndLanguagesAreRefusedNamingWhatWasGiven) {
+    const Installation install("/usr/share/kontio", "/home/maija/.local/share/kontio/Data");
+    struct Case {
+        std::vector<std::string_view> args;
+        std::string_view problem;
+    };
+    const Case cases[] = {
+        {{"kontio", "--bogus"}, "kontio: tuntematon valitsin \"--bogus\"\n"},
+        {{"kontio", "-x"}, "kontio: tuntematon valitsin \"-x\"\n"},
+        {{"kontio", "--help", "--bogus"}, "kontio: tuntematon valitsin \"--bogus\"\n"},
+        {{"kontio", "--reverse=1"}, "kontio: tuntematon valitsin \"--reverse=1\"\n"},
+        {{"kontio", "peli.sav"}, "kontio: ylimääräinen argumentti \"peli.sav\"\n"},
+        {{"kontio", "--language", "sv"},
+         "kontio: --language \"sv\": valitse jokin pelin kielistä: fi, en\n"},
+        {{"kontio", "--language=xx", "--help"},
+         "kontio: --language \"xx\": valitse jokin pelin kielistä: fi, en\n"},
+        {{"kontio", "--language"},
+         "kontio: --language \"\": valitse jokin pelin kielistä: fi, en\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.args.back()));
+        const auto answer = answerCommandLine(c.args, "1.2.3", install);
+        ASSERT_TRUE(answer);
+        EXPECT_TRUE(answer->refused());
+        EXPECT_EQ(answer->exitCode, 2);
+        EXPECT_EQ(answer->text, std::string(c.problem) +
+                                    "Käyttö: kontio [--help] [--version] [--language fi|en]\n");
+    }
+    // In English too.
+    ASSERT_TRUE(setLanguage("en"));
+    EXPECT_EQ(answerCommandLine({"kontio", "--language", "sv"}, "1.2.3", install)->text,
+              "kontio: --language \"sv\": choose one of the game's languages: fi, en\n"
+              "Usage: kontio [--help] [--version] [--language fi|en]\n");
+    setLanguage("fi");
+}
+
+// The toolkit's own options start the game, with one dash or two, their value
+// after them or after "=".
+TEST(CommandLine, ToolkitOptionsStartTheGame) {
+    const Installation install("/usr/share/kontio", "/home/maija/.local/share/kontio/Data");
+    const std::vector<std::string_view> cases[] = {
+        {"kontio", "-platform", "offscreen", "--language", "en"},
+        {"kontio", "--platform", "xcb"},
+        {"kontio", "-style=fusion", "-reverse"},
+        {"kontio", "-display", ":1", "-qwindowgeometry", "800x600"},
+        // The value of an option is never taken for an option itself.
+        {"kontio", "-qwindowtitle", "--help"},
+    };
+    for (const auto& args : cases) {
+        SCOPED_TRACE(std::string(args[1]));
+        EXPECT_FALSE(answerCommandLine(args, "1.2.3", install).has_value());
+    }
 }
 
 }  // namespace

@@ -173,7 +173,8 @@ TEST_F(LifeStory, StoryByGameMode) {
                    money}},
              {modes::Miljoona,
               {"        Kerätä mahdollisimman nopeasti miljoonan.", "          ja näiden 7 vuoden",
-               "  aikana Ehdit kerätä miljoonan keskiverto nopeudella."}},
+               // 150000 is short of the million that this career was for.
+               "  aikana et ehtinyt kerätä miljoonaa."}},
              {modes::KymmenenVuotta,
               {"        Kerätä mahdollisimman paljon omaisuutta 10:ssä vuodessa.",
                "          ja näiden 7 vuoden",
@@ -208,6 +209,25 @@ TEST_F(LifeStory, TheMoneyLeftIsCashLessTheLoanPlusTheDepositsRoundedAfterEachSt
     }
 }
 
+TEST_F(LifeStory, MillionCareerIsJudgedOnTheMillionOnlyOnceItWasGathered) {
+    struct Case {
+        float cash, deposit, loan;
+        std::string_view verdict;
+    };
+    s.gameMode = std::string(modes::Miljoona);
+    s.year = 1980;
+    for (Case c : {Case{10000, 0, 0, "et ehtinyt kerätä miljoonaa."},
+                   {1000000, 0, 0, "et ehtinyt kerätä miljoonaa."},
+                   {1500000, 0, 600000, "et ehtinyt kerätä miljoonaa."},
+                   {1000064, 0, 0, "Ehdit kerätä miljoonan todella nopeasti kasaan!"},
+                   {600000, 500000, 0, "Ehdit kerätä miljoonan todella nopeasti kasaan!"}}) {
+        s.cash = c.cash;
+        s.depositBalance = c.deposit;
+        s.loanBalance = c.loan;
+        EXPECT_EQ(lifeStory(s)[7], "  aikana " + std::string(c.verdict)) << c.cash;
+    }
+}
+
 TEST_F(LifeStory, AnEmptyFarmGetsTheFirstLineOfEveryTable) {
     s.cash = 0;
     s.score = -10000;
@@ -235,20 +255,24 @@ class Retirement : public testing::GameTest {
     ScreenModels screens;
 };
 
-TEST_F(Retirement, FreeCareerAsksFirstAndNoKeepsTheGameGoing) {
-    openSituation();
-    host.answers = {false};
-    tilanne.click("Command4");
-    ASSERT_EQ(host.questions.size(), 1u);
-    EXPECT_EQ(host.questions[0].title, "Siirry eläkkeelle");
-    // A stray Enter must not end the career.
-    EXPECT_EQ(host.questions[0].preselected, Preselected::No);
-    EXPECT_EQ(host.questions[0].text, "Oletko varma että haluat siirtyä eläkkeelle?");
-    EXPECT_FALSE(tilanne.Tarina.visible);
-    EXPECT_EQ(tilanne.Lines.items.size(), 10u);
-    // The screen still closes with its "Sulje".
-    tilanne.click("Command3");
-    EXPECT_FALSE(tilanne.visible);
+TEST_F(Retirement, EveryModeAsksFirstAndNoKeepsTheGameGoing) {
+    for (std::string_view mode : {modes::Vapaa, modes::Miljoona, modes::KymmenenVuotta}) {
+        s.gameMode = std::string(mode);
+        host.questions.clear();
+        openSituation();
+        host.answers = {false};
+        tilanne.click("Command4");
+        ASSERT_EQ(host.questions.size(), 1u) << mode;
+        EXPECT_EQ(host.questions[0].title, "Siirry eläkkeelle");
+        // A stray Enter must not end the career.
+        EXPECT_EQ(host.questions[0].preselected, Preselected::No);
+        EXPECT_EQ(host.questions[0].text, "Oletko varma että haluat siirtyä eläkkeelle?");
+        EXPECT_FALSE(tilanne.Tarina.visible) << mode;
+        EXPECT_EQ(tilanne.Lines.items.size(), 10u) << mode;
+        // The screen still closes with its "Sulje".
+        tilanne.click("Command3");
+        EXPECT_FALSE(tilanne.visible) << mode;
+    }
 }
 
 TEST_F(Retirement, StoryReplacesTheSummaryAndPrintsOnceInEveryMode) {
@@ -259,14 +283,14 @@ TEST_F(Retirement, StoryReplacesTheSummaryAndPrintsOnceInEveryMode) {
         tilanne.Tarina.visible = false;
         openSituation();
         tilanne.click("Command4");
-        EXPECT_EQ(host.questions.size(), mode == modes::Vapaa ? 1u : 0u) << mode;
+        EXPECT_EQ(host.questions.size(), 1u) << mode;
         EXPECT_TRUE(tilanne.Tarina.visible) << mode;
         EXPECT_TRUE(tilanne.Lines.items.empty()) << mode;
         EXPECT_EQ(tilanne.TarinaLines.items, lifeStory(s)) << mode;
 
         // A second press neither asks nor prints the story again.
         tilanne.click("Command4");
-        EXPECT_EQ(host.questions.size(), mode == modes::Vapaa ? 1u : 0u) << mode;
+        EXPECT_EQ(host.questions.size(), 1u) << mode;
         EXPECT_EQ(tilanne.TarinaLines.items, lifeStory(s)) << mode;
         // While the story shows, the screen's "Sulje" does nothing.
         tilanne.click("Command3");

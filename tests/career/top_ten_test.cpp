@@ -441,6 +441,7 @@ TEST_F(TopTen, MillionRanksTheSoonestFirst) {
     s.year = 1980;
     s.month = 12;
     s.day = 30;               // 1980 - (360 + 30) = 1590
+    s.cash = 1000064;         // the million gathered
     retireWithScore(123456);  // the score does not count here
     EXPECT_EQ(topten.caption, "Nopeiten miljoonan keränneiden top 10");
     EXPECT_EQ(host.messages, (std::vector<std::string>{"Harmi, et päässyt TopTen listalle"}));
@@ -458,6 +459,21 @@ TEST_F(TopTen, MillionRanksTheSoonestFirst) {
     EXPECT_EQ(table(modes::Miljoona)->values[2], "1590");
 }
 
+// Retiring by hand on the first day would otherwise be the second fastest
+// million ever.
+TEST_F(TopTen, MillionCareerThatNeverGatheredTheMillionTakesNoPlace) {
+    writeTable(modes::Miljoona, kAscending);
+    s.gameMode = std::string(modes::Miljoona);
+    s.cash = 1000000;  // not past it
+    retireWithScore(0);
+    EXPECT_EQ(host.messages, (std::vector<std::string>{std::string(kNoMillionMessage)}));
+    EXPECT_TRUE(host.prompts.empty());
+    EXPECT_EQ(topten.newPlace(), 0);
+    EXPECT_EQ(topten.shownTable(), tableOf(kAscending));
+    closeTopTen();
+    EXPECT_EQ(table(modes::Miljoona), tableOf(kAscending));
+}
+
 TEST_F(TopTen, MissingTableIsReplacedByAFreshOne) {
     struct Case {
         const char* file;
@@ -472,6 +488,7 @@ TEST_F(TopTen, MissingTableIsReplacedByAFreshOne) {
         tilanne.visible = tilanne.enabled = true;
         tilanne.Tarina.visible = true;
         s.score = 1000000;
+        s.cash = 2000000;
         host.texts = {"Jussi"};
         tilanne.click("Command7");
         ASSERT_FALSE(host.messages.empty()) << c.file;
@@ -551,6 +568,7 @@ TEST_F(TopTen, TableThatCannotBeReadIsNeverReplaced) {
         tilanne.Tarina.visible = true;
         s.gameMode = std::string(mode);
         s.score = 1000000;
+        s.cash = 2000000;
         host.texts = {"Jussi"};
         tilanne.click("Command7");
         ASSERT_FALSE(host.messages.empty());

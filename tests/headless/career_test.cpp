@@ -102,7 +102,12 @@ TEST(HeadlessCareer, ATenYearCareerIsPlayedFromTheStartScreenByClicksAndTyping) 
 
     // Retiring: the summary, the story, the table, and the ending program.
     ASSERT_FALSE(click(player, "Kontio", "Command7").contains("error"));
-    ASSERT_FALSE(click(player, "Tilanne", "Command4").contains("error"));
+    // Ten years' work is not ended by one stray click: the player is asked.
+    player.run(R"({"do":"answers","with":["yes"]})");
+    const Json retired = click(player, "Tilanne", "Command4");
+    ASSERT_EQ(entriesWith(retired["shown"], "question").size(), 1u) << retired;
+    EXPECT_EQ(entriesWith(retired["shown"], "question")[0]["title"], "Siirry eläkkeelle");
+    EXPECT_EQ(entriesWith(retired["shown"], "question")[0]["preselected"], "no");
     EXPECT_EQ(control(look(player, "Tilanne"), "Tarina")["visible"], true);
     ASSERT_FALSE(click(player, "Tilanne", "Command7").contains("error"));
     EXPECT_EQ(look(player, "Topten")["window"]["visible"], true);

@@ -158,6 +158,7 @@ TEST(HeadlessLanguage, ATenYearCareerInEnglishMeetsNoTextWithoutAnEnglishEntry) 
 
     act(player, "click", "Kontio", "Command7");
     lookAtEveryWindow(player);
+    player.run(R"({"do":"answers","with":["yes"]})");
     act(player, "click", "Tilanne", "Command4");
     lookAtEveryWindow(player);
     act(player, "click", "Tilanne", "Command7");

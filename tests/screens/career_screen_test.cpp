@@ -116,6 +116,38 @@ class CareerScreenTest : public WindowsTest {
         QVERIFY(child<QPushButton>(topten, "Command1")->isVisible());
     }
 
+    // The name the game offers in the top-ten prompt is chosen: a name typed
+    // takes its place.
+    void aNameTypedIntoTheTopTenPromptReplacesTheOfferedOne() {
+        Screen* tilanne = openSituation();
+        const Installation install(pathFromUtf8(ui::fromQ(dir_->path())));
+        QVERIFY(ensureTopTenTables(install));
+        app_->game().state.score = 250000;
+        answerNextBox(QMessageBox::Yes);
+        QTest::mouseClick(child<QPushButton>(tilanne, "Command4"), Qt::LeftButton);
+        QString offered, chosen;
+        QTimer::singleShot(0, [&] {
+            for (QWidget* w : QApplication::topLevelWidgets()) {
+                auto* dialog = qobject_cast<QInputDialog*>(w);
+                if (!dialog || !dialog->isVisible()) continue;
+                auto* box = dialog->findChild<QLineEdit*>();
+                offered = box->text();
+                chosen = box->selectedText();
+                typeText(box, QStringLiteral("Jussi"));
+                dialog->accept();
+                return;
+            }
+        });
+        QTest::mouseClick(child<QPushButton>(tilanne, "Command7"), Qt::LeftButton);
+        QCOMPARE(offered, ui::toQ(app_->game().state.playerName));
+        QCOMPARE(chosen, offered);
+        QWidget* topten = nullptr;
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w->objectName() == QStringLiteral("Topten")) topten = w;
+        QVERIFY(topten);
+        QCOMPARE(label(topten, "n3"), QStringLiteral("Jussi"));
+    }
+
     void millionRetiresByItselfWithTheStory() {
         MainWindow* main = startNewGame();
         GameState& s = app_->game().state;

@@ -1,6 +1,7 @@
 // F1 opens the player's guide in the game's language, from every window of the
 // game: the start screen, the main window, each screen, the news and report
 // windows, a message and a question.
+#include <QDir>
 #include <QFile>
 #include <QUrl>
 #include <memory>
@@ -162,6 +163,40 @@ class GuideScreenTest : public WindowsTest {
         QCOMPARE(byBox, std::size_t(1));
         QVERIFY(main->isVisible());
         QCOMPARE(opened_.size(), std::size_t(13));
+    }
+
+    // With no browser on the desktop the player is told in the game's language
+    // where the guide is, and the keyboard stays where it was.
+    void withoutABrowserTheGuidesFileIsNamed_data() {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<QString>("told");
+        QTest::newRow("Finnish") << QStringLiteral("fi") << QStringLiteral("ohjeita.htm")
+                                 << QStringLiteral(
+                                        "Ohjetta ei voitu avata selaimessa. Ohje on "
+                                        "tiedostossa ");
+        QTest::newRow("English") << QStringLiteral("en") << QStringLiteral("guide.htm")
+                                 << QStringLiteral(
+                                        "The guide could not be opened in a browser. "
+                                        "The guide is in the file ");
+    }
+    void withoutABrowserTheGuidesFileIsNamed() {
+        QFETCH(QString, language);
+        QFETCH(QString, file);
+        QFETCH(QString, told);
+        QVERIFY(kontio::setLanguage(language.toStdString()));
+        MainWindow* main = startNewGame();
+        writeGuides({QStringLiteral("ohjeita.htm"), QStringLiteral("guide.htm")});
+        ui::urlOpener() = [](const QUrl&) { return false; };
+        QTRY_VERIFY(main->isActiveWindow());
+        QWidget* focused = QApplication::focusWidget();
+        QVERIFY(focused);
+        QString text;
+        answerNextBox(QMessageBox::Ok, &text);
+        QTest::keyClick(main->windowHandle(), Qt::Key_F1);
+        QCOMPARE(text, told + QDir::toNativeSeparators(dir_->filePath(file)));
+        QTRY_VERIFY(main->isActiveWindow());
+        QCOMPARE(QApplication::focusWidget(), focused);
     }
 };
 

@@ -160,6 +160,59 @@ class KeysScreenTest : public WindowsTest {
         QVERIFY(!tilanne->isVisible());
     }
 
+    // What the game puts into a box is chosen whenever the box takes the
+    // keyboard, so that what the player types takes its place: when a panel
+    // opens, after a message, after a click into the box, and in a box that
+    // holds more than it lets the player type.
+    void typingReplacesWhatTheGameFilledIn() {
+        startNewGame();
+        Screen* bank = open("Command6", "Pankki");
+        QTest::mouseClick(child<QPushButton>(bank, "Command4"), Qt::LeftButton);
+        auto* summa = child<QLineEdit>(bank, "Summa");
+        QCOMPARE(QApplication::focusWidget(), summa);
+        QVERIFY(!summa->text().isEmpty());
+        QCOMPARE(summa->selectedText(), summa->text());
+        typeText(summa, QStringLiteral("2000"));
+        QCOMPARE(summa->text(), QStringLiteral("2000"));
+
+        // A refusal puts the cash there; the keyboard comes back to it.
+        typeText(summa, QStringLiteral("0"));
+        keyInNextBox(Qt::Key_Return);
+        QTest::keyClick(summa, Qt::Key_Return);
+        QCOMPARE(summa->text(), QStringLiteral("10000"));
+        QTRY_VERIFY(bank->isActiveWindow());
+        QCOMPARE(QApplication::focusWidget(), summa);
+        typeText(summa, QStringLiteral("300"));
+        QCOMPARE(summa->text(), QStringLiteral("300"));
+
+        // Away with Tab, back with a click anywhere in the box.
+        QTest::keyClick(summa, Qt::Key_Tab);
+        QVERIFY(QApplication::focusWidget() != summa);
+        QTest::mouseClick(summa, Qt::LeftButton, Qt::NoModifier, QPoint(2, summa->height() / 2));
+        QCOMPARE(QApplication::focusWidget(), summa);
+        QTRY_COMPARE(summa->selectedText(), QStringLiteral("300"));
+        typeText(summa, QStringLiteral("45"));
+        QCOMPARE(summa->text(), QStringLiteral("45"));
+        QTest::keyClick(summa, Qt::Key_Escape);
+        QTest::keyClick(bank, Qt::Key_Escape);
+
+        // The save box shows the saved game's file name, longer than the ten
+        // characters it lets the player type.
+        Screen* tilanne = open("Command7", "Tilanne");
+        QTest::mouseClick(child<QPushButton>(tilanne, "Command1"), Qt::LeftButton);
+        auto* kohde = child<QLineEdit>(tilanne, "Kohde");
+        typeText(kohde, QStringLiteral("yhdeksänk"));
+        answerNextBox(QMessageBox::Ok);
+        QTest::keyClick(kohde, Qt::Key_Return);
+        QCOMPARE(kohde->text(), QStringLiteral("yhdeksänk.sav"));
+        QTest::keyClick(kohde, Qt::Key_Escape);
+        QTest::mouseClick(child<QPushButton>(tilanne, "Command1"), Qt::LeftButton);
+        QCOMPARE(QApplication::focusWidget(), kohde);
+        typeText(kohde, QStringLiteral("uusi"));
+        QCOMPARE(kohde->text(), QStringLiteral("uusi"));
+        QCOMPARE(app_->screens().situation.Kohde.text, std::string("uusi"));
+    }
+
     // The price list over the bank's open panel closes first, then the panel,
     // then the bank; the monthly report and the event window close the same way.
     void escapeClosesTheFrontWindowFirstAndTheReportAndEventWindows() {
