@@ -867,12 +867,36 @@ void paintSpeckles(QPainter& p, Dice& dice, const QRectF& r, int count, const QC
     p.restore();
 }
 
+namespace {
+QString paintedLanguage = QStringLiteral("fi");
+bool wordsTaken = false;
+}  // namespace
+
+QString words(const char* finnish, const char* english) {
+    wordsTaken = true;
+    return QString::fromUtf8(paintedLanguage == QLatin1String("en") ? english : finnish);
+}
+
+void paintInLanguage(const QString& language) {
+    paintedLanguage = language;
+}
+
+bool tookWords() {
+    const bool took = wordsTaken;
+    wordsTaken = false;
+    return took;
+}
+
 void paintText(QPainter& p, const QRectF& box, const QString& text, double pixelSize,
                const QColor& colour, bool serif, bool bold, int flags) {
     p.save();
     QFont font(serif ? "DejaVu Serif" : "DejaVu Sans");
     font.setPixelSize(static_cast<int>(pixelSize));
     font.setBold(bold);
+    // A longer word of another language is drawn smaller, not cut at the edge.
+    while (!(flags & Qt::TextWordWrap) && font.pixelSize() > 6 &&
+           QFontMetricsF(font).horizontalAdvance(text) > box.width())
+        font.setPixelSize(font.pixelSize() - 1);
     p.setFont(font);
     p.setPen(colour);
     p.drawText(box, flags, text);

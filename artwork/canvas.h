@@ -104,7 +104,17 @@ void paintVignette(QPainter& p, const QRectF& r, double strength);
 void paintSpeckles(QPainter& p, Dice& dice, const QRectF& r, int count, const QColor& colour,
                    double maxSize);
 
-// Text in a plain serif or sans face, for signs and mastheads painted into a scene.
+// The words painted into a picture, in the language being painted: the
+// pictures are painted in Finnish, and a picture that paints words is painted
+// again in English for the English game (Kuvat/en/). A word asked for marks
+// the picture being painted as one with words.
+QString words(const char* finnish, const char* english);
+void paintInLanguage(const QString& language);
+// Whether a word was asked for since the last call; clears the mark.
+bool tookWords();
+
+// Text in a plain serif or sans face, for signs and mastheads painted into a
+// scene; a text too wide for its box (without word wrap) is drawn smaller.
 void paintText(QPainter& p, const QRectF& box, const QString& text, double pixelSize,
                const QColor& colour, bool serif, bool bold, int flags = Qt::AlignCenter);
 

@@ -243,7 +243,7 @@ void paintDairy(QPainter& p, const QRectF& r, Dice& dice) {
     paintYard(p, r, dice, 0.55, QColor(105, 160, 60));
     const double W = r.width(), H = r.height();
     paintWorkshop(p, QRectF(W * 0.1, H * 0.4, W * 0.62, H * 0.42), QColor(235, 232, 222),
-                  QColor(130, 50, 40), QStringLiteral("MEIJERI"));
+                  QColor(130, 50, 40), words("MEIJERI", "DAIRY"));
     // Milk churns by the door.
     p.save();
     p.setPen(Qt::NoPen);
@@ -280,7 +280,7 @@ void paintBakery(QPainter& p, const QRectF& r, Dice& dice) {
     p.restore();
     paintSmoke(p, dice, QPointF(W * 0.59, H * 0.16), H * 0.15, QColor(240, 240, 245, 170));
     paintWorkshop(p, QRectF(W * 0.12, H * 0.42, W * 0.64, H * 0.42), QColor(210, 175, 95),
-                  QColor(100, 45, 40), QStringLiteral("LEIPOMO"));
+                  QColor(100, 45, 40), words("LEIPOMO", "BAKERY"));
     paintEmojiOnGround(p, QStringLiteral("🍞"), QRectF(W * 0.6, H * 0.56, W * 0.36, H * 0.4));
     paintEmojiOnGround(p, QStringLiteral("🥐"), QRectF(W * 0.04, H * 0.74, W * 0.22, H * 0.23));
 }
@@ -316,7 +316,7 @@ void paintSewingShop(QPainter& p, const QRectF& r, Dice& dice) {
     paintYard(p, r, dice, 0.55, QColor(105, 160, 60));
     const double W = r.width(), H = r.height();
     paintWorkshop(p, QRectF(W * 0.1, H * 0.4, W * 0.62, H * 0.42), QColor(180, 200, 215),
-                  QColor(80, 60, 60), QStringLiteral("OMPELIMO"));
+                  QColor(80, 60, 60), words("OMPELIMO", "SEWING SHOP"));
     paintEmojiOnGround(p, QStringLiteral("🧶"), QRectF(W * 0.03, H * 0.72, W * 0.22, H * 0.25));
     paintEmojiOnGround(p, QStringLiteral("🧵"), QRectF(W * 0.8, H * 0.58, W * 0.17, H * 0.24));
     paintEmojiOnGround(p, QStringLiteral("👕"), QRectF(W * 0.56, H * 0.6, W * 0.3, H * 0.37));
@@ -326,7 +326,7 @@ void paintSlaughterhouse(QPainter& p, const QRectF& r, Dice& dice) {
     paintYard(p, r, dice, 0.55, QColor(105, 160, 60));
     const double W = r.width(), H = r.height();
     paintWorkshop(p, QRectF(W * 0.1, H * 0.4, W * 0.62, H * 0.42), QColor(215, 215, 210),
-                  QColor(60, 60, 65), QStringLiteral("TEURASTAMO"));
+                  QColor(60, 60, 65), words("TEURASTAMO", "SLAUGHTERHOUSE"));
     paintEmojiOnGround(p, QStringLiteral("🥩"), QRectF(W * 0.58, H * 0.58, W * 0.38, H * 0.38));
     paintEmojiOnGround(p, QStringLiteral("🌭"), QRectF(W * 0.03, H * 0.76, W * 0.26, H * 0.2));
 }
@@ -357,7 +357,7 @@ void paintFeedPlant(QPainter& p, const QRectF& r, Dice& dice) {
         p.drawLine(QPointF(sack.left() + sack.width() * 0.3, sack.top() + 6),
                    QPointF(sack.right() - sack.width() * 0.3, sack.top() + 6));
         paintText(p, sack.adjusted(0, sack.height() * 0.3, 0, -sack.height() * 0.3),
-                  QStringLiteral("REHU"), sack.width() * 0.24, QColor(60, 110, 40), false, true);
+                  words("REHU", "FEED"), sack.width() * 0.24, QColor(60, 110, 40), false, true);
     }
     p.restore();
 }

@@ -541,7 +541,7 @@ void paintBank(QPainter& p, const QRectF& r, Dice& dice) {
     p.setBrush(shade);
     p.drawRect(QRectF(left - W * 0.025, H * 0.29, right - left + W * 0.05, H * 0.03));
     p.drawRect(QRectF(left - W * 0.02, H * 0.36, right - left + W * 0.04, H * 0.02));
-    paintText(p, QRectF(left, H * 0.318, right - left, H * 0.045), QStringLiteral("P A N K K I"),
+    paintText(p, QRectF(left, H * 0.318, right - left, H * 0.045), words("P A N K K I", "B A N K"),
               H * 0.036, QColor(90, 75, 55), true, true);
     // The coin emblem in the pediment.
     p.setBrush(QColor(215, 175, 60));
@@ -828,25 +828,26 @@ void paintSunset(QPainter& p, const QRectF& r, Dice& dice) {
 }
 
 // The barley field of the start screen: ripe ears against the sky.
+// The barley field at dusk: the light texts of the windows that stand on it
+// (the start screen's panel, the top-ten table) read on it everywhere.
 void paintBarley(QPainter& p, const QRectF& r, Dice& dice) {
     const double W = r.width(), H = r.height();
-    fillVertical(p, r, {QColor(60, 130, 210), QColor(160, 205, 240), QColor(245, 235, 200)});
-    paintSun(p, QPointF(W * 0.78, H * 0.2), H * 0.06, QColor(255, 235, 150), QColor(255, 245, 210));
-    paintClouds(p, dice, QRectF(0, H * 0.06, W, H * 0.2), 4, QColor(255, 255, 255, 230));
-    paintForest(p, dice, -20, W + 20, H * 0.5, H * 0.1, QColor(55, 95, 60));
+    fillVertical(p, r, {QColor(22, 30, 72), QColor(58, 52, 100), QColor(130, 70, 55)});
+    paintClouds(p, dice, QRectF(0, H * 0.06, W, H * 0.2), 4, QColor(70, 62, 105, 200));
+    paintForest(p, dice, -20, W + 20, H * 0.5, H * 0.1, QColor(22, 38, 30));
     QPolygonF field;
     field << QPointF(-10, H * 0.5) << QPointF(W + 10, H * 0.5) << QPointF(W + 10, H + 1)
           << QPointF(-10, H + 1);
-    paintFurrows(p, field, QPointF(W * 0.5, H * 0.35), 160, QColor(225, 190, 95),
-                 QColor(205, 170, 75));
+    paintFurrows(p, field, QPointF(W * 0.5, H * 0.35), 160, QColor(105, 78, 32),
+                 QColor(88, 64, 26));
     for (int i = 0; i < 420; ++i) {
         const double depth = std::pow(dice.between(0, 1), 0.7);
         const double y = H * (0.55 + depth * 0.5);
         paintWheatEar(p, QPointF(dice.between(-20, W + 20), y), 25 + depth * H * 0.35,
                       dice.between(-10, 14),
-                      mix(QColor(200, 160, 60), QColor(240, 205, 110), dice.between(0, 1)));
+                      mix(QColor(85, 62, 24), QColor(115, 85, 34), dice.between(0, 1)));
     }
-    paintVignette(p, r, 0.3);
+    paintVignette(p, r, 0.35);
 }
 
 // Pale panel backgrounds that text stays readable on.
@@ -981,9 +982,10 @@ void paintButton(QPainter& p, const QRectF& r, Dice& dice) {
 // The cash sign: a brass plate with screws.
 void paintCashSign(QPainter& p, const QRectF& r, Dice& dice) {
     QLinearGradient brass(r.topLeft(), r.bottomLeft());
-    brass.setColorAt(0.0, QColor(250, 230, 160));
-    brass.setColorAt(0.45, QColor(230, 195, 110));
-    brass.setColorAt(1.0, QColor(185, 145, 70));
+    // Light all over, so that the sign's dark print reads from edge to edge.
+    brass.setColorAt(0.0, QColor(252, 236, 175));
+    brass.setColorAt(0.45, QColor(240, 215, 140));
+    brass.setColorAt(1.0, QColor(222, 190, 110));
     p.fillRect(r, brass);
     p.save();
     p.setPen(QPen(QColor(255, 245, 210, 60), 1));

@@ -1,6 +1,7 @@
 // Paints every picture of the installation into the installation folder:
 // the screens' backgrounds, animals, buildings, the hired help, the pictures
-// of the day's events and the ending picture. With --icons it paints the
+// of the day's events and the ending picture, and in English those that have
+// words painted on them (Kuvat/en/). With --icons it paints the
 // game's icon instead, as PNG files in the sizes of a desktop icon theme.
 #include <QDir>
 #include <QFileInfo>
@@ -30,6 +31,17 @@ int paintIcons(const QDir& folder, const QString& name) {
     return failures == 0 ? 0 : 1;
 }
 
+// Writes a picture as a JPEG file, making its folder; 1 when it failed.
+int write(const QString& file, const QImage& image) {
+    QDir().mkpath(QFileInfo(file).path());
+    QImageWriter writer(file, "jpg");
+    writer.setQuality(88);
+    writer.setOptimizedWrite(true);
+    if (writer.write(image)) return 0;
+    std::fprintf(stderr, "%s: %s\n", qPrintable(file), qPrintable(writer.errorString()));
+    return 1;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -56,14 +68,16 @@ int main(int argc, char** argv) {
             continue;
         }
         names.insert(folded);
-        const QString file = root.filePath(picture.path);
-        QDir().mkpath(QFileInfo(file).path());
-        QImageWriter writer(file, "jpg");
-        writer.setQuality(88);
-        writer.setOptimizedWrite(true);
-        if (!writer.write(artwork::render(picture))) {
-            std::fprintf(stderr, "%s: %s\n", qPrintable(file), qPrintable(writer.errorString()));
-            ++failures;
+        // A picture with words on it is painted again in English, under
+        // Kuvat/en/ with the same name, for the English game.
+        artwork::paintInLanguage(QStringLiteral("fi"));
+        failures += write(root.filePath(picture.path), artwork::render(picture));
+        if (artwork::tookWords() && picture.path.startsWith(QStringLiteral("Kuvat/"))) {
+            artwork::paintInLanguage(QStringLiteral("en"));
+            const QString english =
+                QStringLiteral("Kuvat/en/") + picture.path.mid(QStringLiteral("Kuvat/").size());
+            failures += write(root.filePath(english), artwork::render(picture));
+            artwork::tookWords();
         }
     }
     return failures == 0 ? 0 : 1;

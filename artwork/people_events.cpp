@@ -271,8 +271,8 @@ void paintWatchdog(QPainter& p, const QRectF& r, Dice& dice) {
     paintYard(p, r, dice, 0.5, QColor(110, 155, 60));
     const double W = r.width(), H = r.height();
     // The warning on its post behind the kennel.
-    paintPlacard(p, QRectF(W * 0.6, H * 0.05, W * 0.34, H * 0.17), QStringLiteral("VARO KOIRAA!"),
-                 3);
+    paintPlacard(p, QRectF(W * 0.6, H * 0.05, W * 0.34, H * 0.17),
+                 words("VARO KOIRAA!", "BEWARE OF THE DOG!"), 3);
     // The kennel.
     const QRectF kennel(W * 0.58, H * 0.5, W * 0.3, H * 0.3);
     paintBoards(p, kennel, QColor(150, 40, 32));
@@ -389,14 +389,16 @@ void paintNewspaper(QPainter& p, const QRectF& r, Dice& dice) {
     p.drawRect(page);
     paintSpeckles(p, dice, page, 300, QColor(170, 160, 140, 60), 1.5);
     paintText(p, QRectF(page.left(), page.top() + H * 0.02, page.width(), H * 0.09),
-              QStringLiteral("MAASEUDUN SANOMAT"), H * 0.065, QColor(30, 30, 30), true, true);
+              words("MAASEUDUN SANOMAT", "THE COUNTRY NEWS"), H * 0.065, QColor(30, 30, 30), true,
+              true);
     p.setPen(QPen(QColor(30, 30, 30), 2));
     p.drawLine(QPointF(page.left() + 20, page.top() + H * 0.12),
                QPointF(page.right() - 20, page.top() + H * 0.12));
     p.drawLine(QPointF(page.left() + 20, page.top() + H * 0.135),
                QPointF(page.right() - 20, page.top() + H * 0.135));
     paintText(p, QRectF(page.left() + 20, page.top() + H * 0.15, page.width() - 40, H * 0.1),
-              QStringLiteral("KURSSIT ROMAHTIVAT!"), H * 0.07, QColor(170, 20, 20), false, true);
+              words("KURSSIT ROMAHTIVAT!", "PRICES CRASH!"), H * 0.07, QColor(170, 20, 20), false,
+              true);
     // A chart of a falling price in the picture box.
     const QRectF chart(page.left() + 24, page.top() + H * 0.28, page.width() * 0.5, H * 0.32);
     p.setPen(QPen(QColor(60, 60, 60), 2));
@@ -580,9 +582,9 @@ void paintActivists(QPainter& p, const QRectF& r, Dice& dice) {
     p.drawLine(QPointF(W * 0.33, H * 0.64), QPointF(W * 0.44, H * 0.62));
     p.restore();
     paintPlacard(p, QRectF(W * 0.5, H * 0.1, W * 0.26, H * 0.17),
-                 QStringLiteral("VAPAUS ELÄIMILLE!"), -6);
+                 words("VAPAUS ELÄIMILLE!", "FREE THE ANIMALS!"), -6);
     paintPlacard(p, QRectF(W * 0.74, H * 0.16, W * 0.22, H * 0.15),
-                 QStringLiteral("KETUT LUONTOON!"), 7);
+                 words("KETUT LUONTOON!", "FREE THE FOXES!"), 7);
     paintEmojiOnGround(p, QStringLiteral("🧑"), QRectF(W * 0.5, H * 0.36, W * 0.22, H * 0.3));
     paintEmojiOnGround(p, QStringLiteral("👩"), QRectF(W * 0.74, H * 0.38, W * 0.2, H * 0.28));
     paintEmojiOnGround(p, QStringLiteral("📢"), QRectF(W * 0.42, H * 0.42, W * 0.1, H * 0.12), true);

@@ -224,7 +224,7 @@ void paintFeed(QPainter& p, const QRectF& r, Dice& dice) {
     paintTable(p, r, dice, QColor(170, 150, 110));
     const double W = r.width(), H = r.height();
     paintSack(p, QRectF(W * 0.3, H * 0.2, W * 0.4, H * 0.72), QColor(190, 160, 105),
-              QStringLiteral("REHU"), QColor(70, 110, 40));
+              words("REHU", "FEED"), QColor(70, 110, 40));
     paintWheatEar(p, QPointF(W * 0.18, H * 0.92), H * 0.6, -12, QColor(220, 180, 80));
     paintWheatEar(p, QPointF(W * 0.82, H * 0.92), H * 0.55, 14, QColor(220, 180, 80));
 }
@@ -262,7 +262,7 @@ void paintFlour(QPainter& p, const QRectF& r, Dice& dice) {
     paintTable(p, r, dice, QColor(185, 175, 160));
     const double W = r.width(), H = r.height();
     paintSack(p, QRectF(W * 0.28, H * 0.2, W * 0.44, H * 0.72), QColor(240, 236, 225),
-              QStringLiteral("JAUHO"), QColor(40, 70, 140));
+              words("JAUHO", "FLOUR"), QColor(40, 70, 140));
     // A little flour spilled on the table.
     p.save();
     p.setPen(Qt::NoPen);
@@ -289,7 +289,7 @@ void paintFertiliser(QPainter& p, const QRectF& r, Dice& dice) {
     paintTable(p, r, dice, QColor(165, 175, 135));
     const double W = r.width(), H = r.height();
     paintSack(p, QRectF(W * 0.22, H * 0.2, W * 0.56, H * 0.72), QColor(120, 150, 80),
-              QStringLiteral("LANNOITE"), QColor(245, 240, 220));
+              words("LANNOITE", "FERTILISER"), QColor(245, 240, 220));
     paintEmoji(p, QStringLiteral("🌱"), QRectF(W * 0.78, H * 0.62, W * 0.16, H * 0.3));
 }
 

@@ -30,40 +30,44 @@ class MainWindowModel final : public ScreenModel {
     // The eleven buttons, in the order the hover rule goes through them.
     const std::array<Control*, 11>& buttons() const { return buttons_; }
 
-    // Each button has a key that presses it wherever the focus is in the window.
+    // Each button has a key that presses it wherever the focus is in the window:
+    // Alt and a letter of its caption, which each language chooses.
     Control& Command1 = screenButton("Command1", N_("Eläimet"),
                                      N_("Eläinten osto, myynti ja teurastus"), N_("Eläimet"))
-                            .keyed("Alt+E");
+                            // TRANSLATORS: the keys of the main window's buttons:
+                            // Alt with a letter of the button's caption in your
+                            // language; no two buttons may share a key.
+                            .keyed(N_("Alt+E"));
     Control& Command2 =
         screenButton("Command2", N_("Rakennukset"), N_("Jalostus rakennukset"), N_("Rakennukset"))
-            .keyed("Alt+R");
+            .keyed(N_("Alt+R"));
     Control& Command3 = screenButton("Command3", N_("Tuotteet"),
                                      N_("Ostettavat ja myytävät tuotteet"), N_("Tuotteet"))
-                            .keyed("Alt+T");
+                            .keyed(N_("Alt+T"));
     Control& Command4 = tipped(button("Command4", N_("Seuraava päivä"), [this] { nextDay(); }),
                                N_("Päivän kulutus"))
                             .keyed("F5");
     Control& Command5 =
         screenButton("Command5", N_("Maa alueet"), N_("Metsä ja pelto omistukset"), N_("Pellot"))
-            .keyed("Alt+M");
+            .keyed(N_("Alt+M"));
     Control& Command6 =
         screenButton("Command6", N_("Pankkiasiat"), N_("Laina ja talletus"), N_("Pankki"))
-            .keyed("Alt+P");
+            .keyed(N_("Alt+P"));
     Control& Command7 = screenButton("Command7", N_("Tilanne"),
                                      N_("Tilanteen tallentaminen sekä eläke"), N_("Tilanne"))
-                            .keyed("Alt+I");
+                            .keyed(N_("Alt+I"));
     Control& Command8 =
         screenButton("Command8", N_("Työvoima"), N_("Työntekijöiden palkkaaminen"), N_("Työvoima"))
-            .keyed("Alt+Y");
+            .keyed(N_("Alt+Y"));
     Control& Hepotalli = screenButton("Hepotalli", N_("Hevostalli"), N_("Hevosten tulot ja tunnit"),
                                       N_("Hevostalli"))
-                             .keyed("Alt+H");
+                             .keyed(N_("Alt+H"));
     Control& Stat = tipped(button("Stat", N_("Statistiikka"), [this] { openStatistics(); }),
                            N_("Statistiikkaa menestyksestäsi"))
-                        .keyed("Alt+S");
+                        .keyed(N_("Alt+S"));
     Control& Lopetus =
         tipped(button("Lopetus", N_("Lopeta peli"), [this] { quit(); }), N_("Lopeta pelaaminen"))
-            .keyed("Alt+L");
+            .keyed(N_("Alt+L"));
     Control& Label2 = label("Label2", N_("Päivämäärä :"));
     Control& Paivaz = tipped(label("Päiväz", "1"), N_("Päivä"));
     Control& Kuukausiz = tipped(label("Kuukausiz", "6"), N_("Kuukausi"));

@@ -98,6 +98,19 @@ std::filesystem::path Installation::resolve(std::string_view gamePath) const {
     return follow(root_, parts, 0);
 }
 
+std::filesystem::path Installation::resolvePicture(std::string_view gamePath,
+                                                   std::string_view language) const {
+    std::vector<std::string> parts = partsOf(gamePath);
+    if (!language.empty() && language != "fi" && parts.size() >= 2 &&
+        foldCase(parts.front()) == "kuvat" && partsOf(language).size() == 1) {
+        parts.insert(parts.begin() + 1, std::string(language));
+        const std::filesystem::path own = follow(root_, parts, 0);
+        std::error_code ec;
+        if (std::filesystem::is_regular_file(own, ec)) return own;
+    }
+    return resolve(gamePath);
+}
+
 std::filesystem::path Installation::endingProgram() const {
     if (!endingProgram_.empty()) return endingProgram_;
     return follow(root_, partsOf("Data\\Loppu"), 0);

@@ -33,6 +33,12 @@ class Installation {
     // spelling. Empty parts, "." and ".." are dropped, so a path never leaves
     // the installation folder (or the data folder, for "Data\...").
     std::filesystem::path resolve(std::string_view gamePath) const;
+    // The file of a picture ("\Kuvat\...") as a game in `language` shows it:
+    // the language's own version, Kuvat/<language>/ and the same name below,
+    // where the installation has one (a picture with words painted on it);
+    // otherwise the picture itself. Finnish is the pictures' own language.
+    std::filesystem::path resolvePicture(std::string_view gamePath,
+                                         std::string_view language) const;
 
     // The folder where saved games, the last-game pointer and the tables live.
     std::filesystem::path dataDir() const { return resolve("Data"); }

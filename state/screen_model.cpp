@@ -39,6 +39,10 @@ std::string shownText(const Control& c, std::string_view text) {
     return c.shownTranslated() ? translate(text) : std::string(text);
 }
 
+std::string shownShortcut(const Control& c) {
+    return c.shortcut.starts_with("Alt+") ? translate(c.shortcut) : c.shortcut;
+}
+
 ScreenModel::ScreenModel(Game& game, std::string name) : game(game), name_(std::move(name)) {}
 
 Control* ScreenModel::find(std::string_view control) {

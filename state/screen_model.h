@@ -39,6 +39,10 @@ std::string spokenName(const Control& c);
 // reads it: the game's words in the player's language, the player's own as
 // they are.
 std::string shownText(const Control& c, std::string_view text);
+// A button's key as the player presses it: Alt with a letter of the caption the
+// player reads, so it follows the language ("Alt+E" for "Eläimet", "Alt+A"
+// for "Animals"); a key without a letter ("F5") is the same in every language.
+std::string shownShortcut(const Control& c);
 
 struct Control {
     std::string name;
@@ -90,7 +94,8 @@ struct Control {
     // handler (the window's own way of hiding it); empty when Escape leaves it.
     std::function<void()> onEscape;
     // Buttons: the key that presses it wherever the focus is in its window
-    // ("F5", "Alt+E"); empty for none.
+    // ("F5", "Alt+E"), in Finnish; empty for none. An Alt key is a text of the
+    // catalogues, so each language picks a letter of its own caption.
     std::string shortcut;
     // What a screen reader calls a control that has no caption of its own (the
     // thing a picture shows); empty calls it by its name.

@@ -22,9 +22,10 @@ int CashSignWindow::captionHeight() {
 CashSignWindow::CashSignWindow(CashSignModel& model, PictureCache& pictures, QWidget* parent)
     // A tool window without the window manager's frame: managers such as
     // openbox draw minimise, maximise and close on every title bar they give,
-    // whatever a window asks, and the sign has no control box.
-    : QWidget(parent, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint |
-                          Qt::WindowDoesNotAcceptFocus),
+    // whatever a window asks, and the sign has no control box. It is a window
+    // of the game's (see stayWith), kept over the game's windows and never
+    // over another program's.
+    : QWidget(parent, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowDoesNotAcceptFocus),
       model_(model),
       pictures_(pictures) {
     setObjectName(ui::toQ(model.name()));
@@ -39,16 +40,37 @@ CashSignWindow::CashSignWindow(CashSignModel& model, PictureCache& pictures, QWi
     Rahatilaz->setObjectName(QStringLiteral("Rahatilaz"));
     for (QLabel* l : {Label1, Rahatilaz}) {
         l->setFont(ui::gameFont(QStringLiteral("Times New Roman"), 10, true));
-        l->setStyleSheet(QStringLiteral("color: white; background: transparent;"));
+        // Dark on the light brass of the sign's picture.
+        l->setStyleSheet(QStringLiteral("color: rgb(40,25,5); background: transparent;"));
     }
     auto* layout = new QHBoxLayout(this);
-    // Below the painted caption strip.
-    layout->setContentsMargins(8, captionHeight(), 8, 0);
+    // Below the painted caption strip, clear of the screws at the ends.
+    layout->setContentsMargins(ui::twips(330), captionHeight(), ui::twips(330), 0);
     layout->addWidget(Label1);
     layout->addWidget(Rahatilaz, 1);
     ui::fillBackground(this, QColor(60, 40, 20));
     sync();
 }
+
+namespace {
+
+// On X: the sign is a window for the whole of the game's group of windows, so
+// that the window manager keeps it over every one of them (the screens over
+// the main window included) and over no other program's.
+void keepOverTheGamesWindows(QWidget* sign) {
+    auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    if (!x11 || QGuiApplication::platformName() != QLatin1String("xcb") || !x11->connection())
+        return;
+    xcb_connection_t* c = x11->connection();
+    const xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(c)).data;
+    if (!screen) return;
+    const xcb_window_t root = screen->root;
+    xcb_change_property(c, XCB_PROP_MODE_REPLACE, static_cast<xcb_window_t>(sign->winId()),
+                        XCB_ATOM_WM_TRANSIENT_FOR, XCB_ATOM_WINDOW, 32, 1, &root);
+    xcb_flush(c);
+}
+
+}  // namespace
 
 void CashSignWindow::stayWith(QWidget* mainWindow) {
     mainWindow->winId();
@@ -95,6 +117,8 @@ void CashSignWindow::sync() {
     if (model_.visible && (!isVisible() || model_.shown() != shownTimes_)) {
         shownTimes_ = model_.shown();
         show();
+        // Qt names the main window as the sign's at every showing.
+        keepOverTheGamesWindows(this);
         raise();
     } else if (!model_.visible && isVisible()) {
         hide();

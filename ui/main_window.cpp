@@ -101,7 +101,7 @@ MainWindow::MainWindow(MainWindowModel& model, const ScreenModels& all, PictureC
     info->setObjectName(QStringLiteral("tiedot"));
     info->setAttribute(Qt::WA_StyledBackground);
     info->setStyleSheet(
-        QStringLiteral("#tiedot { background: rgba(0,0,0,140); border-radius: 8px; }"));
+        QStringLiteral("#tiedot { background: rgba(0,0,0,175); border-radius: 8px; }"));
     auto* grid = new QGridLayout(info);
     auto* date = new QHBoxLayout;
     date->setSpacing(0);

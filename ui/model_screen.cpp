@@ -60,9 +60,15 @@ void PicturePanel::mouseReleaseEvent(QMouseEvent* event) {
     QWidget::mouseReleaseEvent(event);
 }
 
+QString PictureCache::cacheKey(std::string_view gamePath) {
+    // A picture with words differs by language, and the language may change
+    // on the start screen after pictures were loaded.
+    return ui::toQ(currentLanguage()) + QLatin1Char(':') + ui::toQ(gamePath).toLower();
+}
+
 QPixmap PictureCache::get(const std::string& gamePath) {
     if (gamePath.empty()) return {};
-    const QString key = ui::toQ(gamePath).toLower();
+    const QString key = cacheKey(gamePath);
     auto it = pictures_.find(key);
     if (it == pictures_.end())
         it = pictures_.insert(key, ui::loadPixmap(install_, gamePath, prefetch_));
@@ -70,7 +76,7 @@ QPixmap PictureCache::get(const std::string& gamePath) {
 }
 
 void PictureCache::put(std::string_view gamePath, const QPixmap& picture) {
-    pictures_.insert(ui::toQ(gamePath).toLower(), picture);
+    pictures_.insert(cacheKey(gamePath), picture);
 }
 
 namespace {
@@ -147,9 +153,10 @@ void copyControl(const Control& c, QWidget* w, PictureCache& pictures, bool with
                 label->parentWidget()->layout()->activate();
         }
     }
-    // A button's key; a caption set anew clears it, so it follows the caption.
+    // A button's key, in the player's language; a caption set anew clears it,
+    // so it follows the caption.
     if (auto* b = qobject_cast<QAbstractButton*>(w)) {
-        const QKeySequence key(ui::toQ(c.shortcut), QKeySequence::PortableText);
+        const QKeySequence key(ui::toQ(shownShortcut(c)), QKeySequence::PortableText);
         if (b->shortcut() != key) b->setShortcut(key);
     }
 }

@@ -48,6 +48,7 @@ class PictureCache {
     PicturePrefetch* prefetch() const { return prefetch_; }
 
   private:
+    static QString cacheKey(std::string_view gamePath);
     const Installation& install_;
     PicturePrefetch* prefetch_;
     QHash<QString, QPixmap> pictures_;

@@ -1,6 +1,7 @@
 // A button drawn over a picture.
 #include "ui/picture_button.h"
 
+#include <QApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -11,8 +12,71 @@
 
 namespace kontio {
 
+namespace {
+
+// Follows the Alt key for the whole program: while it is held, the buttons
+// with an Alt key underline its letter in their captions, as desktop programs
+// do. Leaving the game's windows lets it go.
+class AltKey final : public QObject {
+  public:
+    static AltKey& instance() {
+        static auto* key = new AltKey;
+        return *key;
+    }
+    bool held() const { return held_; }
+
+  protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        switch (event->type()) {
+            case QEvent::KeyPress:
+            case QEvent::KeyRelease: {
+                const auto* k = static_cast<QKeyEvent*>(event);
+                const bool alt = k->key() == Qt::Key_Alt || k->key() == Qt::Key_AltGr;
+                if (alt) set(event->type() == QEvent::KeyPress);
+                break;
+            }
+            case QEvent::ApplicationDeactivate:
+                set(false);
+                break;
+            default:
+                break;
+        }
+        return false;
+    }
+
+  private:
+    AltKey() : QObject(qApp) { qApp->installEventFilter(this); }
+    void set(bool held) {
+        if (held == held_) return;
+        held_ = held;
+        for (QWidget* w : QApplication::allWidgets())
+            if (auto* b = qobject_cast<PictureButton*>(w); b && b->keyLetter() >= 0) b->update();
+    }
+    bool held_ = false;
+};
+
+}  // namespace
+
+bool PictureButton::altHeld() {
+    return AltKey::instance().held();
+}
+
+int PictureButton::keyLetter() const {
+    const QKeySequence key = shortcut();
+    if (key.count() != 1 || key[0].keyboardModifiers() != Qt::AltModifier) return -1;
+    const int code = static_cast<int>(key[0].key());
+    // A letter key's code is its capital letter (Latin-1 letters included).
+    if (code <= 0 || code > 0xff || !QChar(code).isLetter()) return -1;
+    const QString letter = QChar(code);
+    const QString caption = text();
+    for (int i = 0; i < caption.size(); ++i)
+        if (QString(caption[i]).compare(letter, Qt::CaseInsensitive) == 0) return i;
+    return -1;
+}
+
 PictureButton::PictureButton(const QString& caption, QWidget* parent)
     : QPushButton(caption, parent) {
+    AltKey::instance();
     setFont(ui::gameFont(QStringLiteral("Times New Roman"), captionSize_, true));
     setCursor(Qt::PointingHandCursor);
     setMinimumHeight(ui::twips(500));
@@ -86,10 +150,19 @@ void PictureButton::paintEvent(QPaintEvent*) {
 
     const QRect textRect = captionRect();
     p.setFont(fittedFont());
+    // While Alt is held, the key's letter is underlined.
+    int flags = Qt::AlignCenter | Qt::TextWordWrap;
+    QString caption = text();
+    if (const int letter = altHeld() ? keyLetter() : -1; letter >= 0) {
+        caption.replace(QLatin1Char('&'), QStringLiteral("&&"));
+        caption.insert(letter + static_cast<int>(text().left(letter).count(QLatin1Char('&'))),
+                       QLatin1Char('&'));
+        flags |= Qt::TextShowMnemonic;
+    }
     p.setPen(QColor(255, 250, 235, 180));
-    p.drawText(textRect.translated(1, 1), Qt::AlignCenter | Qt::TextWordWrap, text());
+    p.drawText(textRect.translated(1, 1), flags, caption);
     p.setPen(isEnabled() ? QColor(45, 25, 8) : QColor(110, 100, 90));
-    p.drawText(textRect, Qt::AlignCenter | Qt::TextWordWrap, text());
+    p.drawText(textRect, flags, caption);
     if (hasFocus()) ui::paintFocusMark(p, rect());
 }
 

@@ -26,6 +26,11 @@ class PictureButton final : public QPushButton {
     // that of the one that needs the smallest. 0 for none. A caption grown
     // under the mouse is not held to it.
     void setCaptionCeiling(double pointSize);
+    // Where in the caption the letter of the button's Alt key stands, as the
+    // caption shows it while Alt is held down: underlined. -1 for none.
+    int keyLetter() const;
+    // Whether the player holds Alt down in the game's windows now.
+    static bool altHeld();
 
   protected:
     void paintEvent(QPaintEvent* event) override;

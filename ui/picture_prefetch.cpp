@@ -6,6 +6,7 @@
 #include <QImageReader>
 
 #include "state/picture_file.h"
+#include "state/translation.h"
 
 namespace kontio {
 
@@ -27,7 +28,7 @@ void PicturePrefetch::start(const std::vector<std::string>& gamePaths) {
         if (started_ || stopping_) return;
         started_ = true;
         for (const std::string& p : gamePaths) {
-            const std::filesystem::path file = install_.resolve(p);
+            const std::filesystem::path file = install_.resolvePicture(p, currentLanguage());
             if (entries_.emplace(file, Entry{}).second) order_.push_back(file);
         }
     }

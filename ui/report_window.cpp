@@ -7,6 +7,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "state/translation.h"
 #include "ui/screen.h"
@@ -41,6 +42,12 @@ ReportWindow::ReportWindow(ReportModel& model, PictureCache& pictures, QWidget* 
 
 void ReportWindow::sync() {
     if (copyWindow(model_, *this, pictures_, shownBackground_, background_)) update();
+    // Wide enough for its title (the player's name and the date) on the title
+    // bar, and never wider than the screen.
+    int width = std::max(ui::twips(5205), ui::titleRoom(windowTitle()));
+    if (const QScreen* screen = QGuiApplication::primaryScreen())
+        width = std::min(width, screen->availableGeometry().width());
+    if (this->width() != width) setFixedWidth(width);
     QStringList lines;
     for (const std::string& line : model_.Lines.items) lines << ui::toQ(translate(line));
     if (lines != lines_) {

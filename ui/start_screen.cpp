@@ -2,6 +2,7 @@
 #include "ui/start_screen.h"
 
 #include <QGridLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -163,6 +164,15 @@ void StartScreen::sync() {
         repaint();
         Timer1->start();
     }
+}
+
+void StartScreen::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier &&
+        start_.ikkuna.visible && !start_.Lataus.visible && !start_.loaderArmed() && !loading_) {
+        if (!event->isAutoRepeat()) close();
+        return;
+    }
+    ModelScreen::keyPressEvent(event);
 }
 
 }  // namespace kontio

@@ -38,6 +38,11 @@ class StartScreen final : public ModelScreen {
     // Copies the model, then runs the two timers as the model has them.
     void sync() override;
 
+  protected:
+    // Escape ends the program while the player may still choose, as closing
+    // the window does: nothing has been played yet that could be lost.
+    void keyPressEvent(QKeyEvent* event) override;
+
   private:
     StartModel& start_;
     QTimer* Timer1;

@@ -3,6 +3,8 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QFontDatabase>
+#include <QGridLayout>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
@@ -24,7 +26,8 @@ namespace kontio::ui {
 
 PictureResult loadPicture(const Installation& install, std::string_view gamePath, QPixmap& out,
                           PicturePrefetch* prefetch) {
-    const std::filesystem::path path = install.resolve(gamePath);
+    // The picture in the language played: one with words on it has its own.
+    const std::filesystem::path path = install.resolvePicture(gamePath, currentLanguage());
     PictureFile file = readPictureFile(path);
     if (file.result != PictureResult::Loaded) return file.result;
     std::optional<QImage> ahead;
@@ -109,8 +112,32 @@ void selectTextOnFocus(QLineEdit* box) {
     box->installEventFilter(new SelectOnFocus(box));
 }
 
+int titleRoom(const QString& title) {
+    // The desktop's title font, as window managers draw titles: bold, and no
+    // smaller than theirs commonly are; beside it the bar's icon and its
+    // three or four buttons.
+    QFont font = QFontDatabase::systemFont(QFontDatabase::TitleFont);
+    font.setBold(true);
+    if (font.pointSizeF() > 0 && font.pointSizeF() < 10) font.setPointSizeF(10);
+    return QFontMetrics(font).horizontalAdvance(title) + 160;
+}
+
+namespace {
+
+// A message box at least as wide as its title needs: a short message would
+// otherwise leave the title cut to "…".
+void giveTitleRoom(QMessageBox& box) {
+    if (auto* grid = qobject_cast<QGridLayout*>(box.layout()))
+        grid->addItem(new QSpacerItem(titleRoom(box.windowTitle()), 0, QSizePolicy::Minimum,
+                                      QSizePolicy::Fixed),
+                      grid->rowCount(), 0, 1, grid->columnCount());
+}
+
+}  // namespace
+
 void showMessage(QWidget* parent, const QString& text) {
     QMessageBox box(QMessageBox::NoIcon, toQ(kProgramTitle), text, QMessageBox::Ok, parent);
+    giveTitleRoom(box);
     box.exec();
     returnKeyboard(parent);
 }
@@ -159,6 +186,7 @@ bool askYesNo(QWidget* parent, const QString& title, const QString& text, Icon i
     box.button(QMessageBox::Yes)->setText(toQ(translate(N_("Kyllä"))));
     box.button(QMessageBox::No)->setText(toQ(translate(N_("Ei"))));
     box.setDefaultButton(preselected == Preselected::No ? QMessageBox::No : QMessageBox::Yes);
+    giveTitleRoom(box);
     const bool yes = box.exec() == QMessageBox::Yes;
     returnKeyboard(parent);
     return yes;
@@ -179,7 +207,7 @@ void paintFocusMark(QPainter& p, const QRect& r) {
 
 QString titleChipStyle() {
     return QStringLiteral(
-        "color: rgb(255,250,235); background: rgba(28,16,4,175); border-radius: 6px;"
+        "color: rgb(255,250,235); background: rgba(28,16,4,205); border-radius: 6px;"
         " padding: 2px 14px;");
 }
 

@@ -63,6 +63,9 @@ void selectTextOnFocus(QLineEdit* box);
 
 // A plain OK message with the program's title.
 void showMessage(QWidget* parent, const QString& text);
+// The width a window needs for a window manager to show `title` whole on its
+// title bar, beside the bar's icon and buttons.
+int titleRoom(const QString& title);
 // A Yes/No question with Finnish buttons; true for "Kyllä".
 bool askYesNo(QWidget* parent, const QString& title, const QString& text, Icon icon,
               Preselected preselected = Preselected::Yes);

@@ -138,6 +138,38 @@ TEST_F(TempDir, DataPathsOfAnInstalledGameStayInTheDataFolder) {
     EXPECT_EQ(install.endingProgram(), dir / "Loppu");
 }
 
+// A picture with words on it has a version of its own for a language; the
+// Finnish picture stands in for one that has none.
+TEST_F(TempDir, APictureIsShownInTheLanguagesOwnVersionWhereThereIsOne) {
+    const fs::path kuvat = dir / "Kuvat";
+    touch(kuvat / "Tuotteet" / "Rehu.jpg");
+    touch(kuvat / "en" / "Tuotteet" / "Rehu.jpg");
+    touch(kuvat / "Tuotteet" / "Maito.jpg");
+    fs::create_directories(kuvat / "en" / "Tuotteet" / "Vilja.jpg");  // no picture file
+    touch(kuvat / "Tuotteet" / "Vilja.jpg");
+    const Installation install(dir);
+    struct Case {
+        const char* picture;
+        const char* language;
+        fs::path file;
+    };
+    const Case cases[] = {
+        {"\\Kuvat\\Tuotteet\\Rehu.jpg", "en", kuvat / "en" / "Tuotteet" / "Rehu.jpg"},
+        {"\\kuvat\\TUOTTEET\\rehu.JPG", "en", kuvat / "en" / "Tuotteet" / "Rehu.jpg"},
+        {"\\Kuvat\\Tuotteet\\Rehu.jpg", "fi", kuvat / "Tuotteet" / "Rehu.jpg"},
+        {"\\Kuvat\\Tuotteet\\Rehu.jpg", "", kuvat / "Tuotteet" / "Rehu.jpg"},
+        {"\\Kuvat\\Tuotteet\\Maito.jpg", "en", kuvat / "Tuotteet" / "Maito.jpg"},
+        {"\\Kuvat\\Tuotteet\\Vilja.jpg", "en", kuvat / "Tuotteet" / "Vilja.jpg"},
+        {"\\Kuvat\\Tuotteet\\Rehu.jpg", "..", kuvat / "Tuotteet" / "Rehu.jpg"},
+        {"\\Kuvat\\Tuotteet\\Rehu.jpg", "en/Tuotteet", kuvat / "Tuotteet" / "Rehu.jpg"},
+        // Only the pictures have versions: the data files stay where they are.
+        {"Data\\Tuotteet\\Rehu.jpg", "en", dir / "Data" / "Tuotteet" / "Rehu.jpg"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(install.resolvePicture(c.picture, c.language), c.file)
+            << c.picture << " " << c.language;
+}
+
 TEST_F(TempDir, FreshTablesAppearInTheDataFolderOnFirstUseOnly) {
     const Installation install(dir / "share", dir / "xdg" / "kontio" / "Data");
     ASSERT_TRUE(prepareDataFolder(install));

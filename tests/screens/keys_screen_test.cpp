@@ -7,7 +7,9 @@
 #include <functional>
 #include <memory>
 
+#include "state/translation.h"
 #include "tests/screens/screen_support.h"
+#include "ui/picture_button.h"
 #include "ui/reading_order.h"
 
 namespace {
@@ -89,15 +91,36 @@ class KeysScreenTest : public WindowsTest {
   private slots:
     void cleanup() { stopApp(); }
 
-    void enterInTheNameBoxStartsANewGameAndEscapeLeavesTheStartScreen() {
+    // Escape on the start screen ends the program as closing its window does,
+    // from the name box, the career list or a button alike.
+    void escapeOnTheStartScreenClosesIt_data() {
+        QTest::addColumn<QString>("focus");
+        QTest::newRow("name box") << "Nimesi";
+        QTest::newRow("career list") << "lista";
+        QTest::newRow("button") << "Command1";
+    }
+
+    void escapeOnTheStartScreenClosesIt() {
+        QFETCH(QString, focus);
+        App& app = startApp();
+        StartScreen* start = app.windows().start;
+        activate(start);
+        QGuiApplication::setQuitOnLastWindowClosed(false);
+        auto* w = child<QWidget>(start, focus.toUtf8().constData());
+        w->setFocus();
+        QTest::keyClick(w, Qt::Key_Escape);
+        const bool closed = !start->isVisible();
+        QGuiApplication::setQuitOnLastWindowClosed(true);
+        QVERIFY(closed);
+        QVERIFY(!app.windows().main->isVisible());
+    }
+
+    void enterInTheNameBoxStartsANewGame() {
         App& app = startApp();
         StartScreen* start = app.windows().start;
         activate(start);
         auto* box = child<QLineEdit>(start, "Nimesi");
         QCOMPARE(QApplication::focusWidget(), box);
-        QTest::keyClick(box, Qt::Key_Escape);
-        QVERIFY(start->isVisible());
-        QVERIFY(child<QWidget>(start, "ikkuna")->isVisible());
         box->selectAll();
         QTest::keyClick(box, Qt::Key_Backspace);
         typeText(box, QStringLiteral("Keijo"));
@@ -447,6 +470,52 @@ class KeysScreenTest : public WindowsTest {
         QCOMPARE(child<QPushButton>(main, "Command6")->text(), QStringLiteral("Pankkiasiat"));
         QCOMPARE(child<QPushButton>(main, "Command6")->toolTip(),
                  QStringLiteral("Laina ja talletus"));
+    }
+
+    // In English the keys follow the English captions, a screen reader names
+    // them, and holding Alt underlines each caption's letter.
+    void inEnglishTheKeysFollowTheEnglishCaptions() {
+        QVERIFY(setLanguage("en"));
+        struct Restore {
+            ~Restore() { setLanguage("fi"); }
+        } restore;
+        MainWindow* main = startNewGame();
+        state().animals.horses = 1;
+        state().buildings.stable = 1;
+        main->refreshDisplay();
+        auto* animals = child<PictureButton>(main, "Command1");
+        QCOMPARE(animals->text(), QStringLiteral("Animals"));
+        QCOMPARE(
+            QAccessible::queryAccessibleInterface(animals)->actionInterface()->keyBindingsForAction(
+                QAccessibleActionInterface::pressAction()),
+            QStringList{QStringLiteral("Alt+A")});
+        QCOMPARE(child<PictureButton>(main, "Command6")->keyLetter(), 2);  // "Ba_n_k"
+
+        activate(main);
+        const QImage plain = animals->grab().toImage();
+        QTest::keyPress(main, Qt::Key_Alt, Qt::AltModifier);
+        QVERIFY(PictureButton::altHeld());
+        QVERIFY(animals->grab().toImage() != plain);
+        QTest::keyRelease(main, Qt::Key_Alt);
+        QVERIFY(!PictureButton::altHeld());
+        QCOMPARE(animals->grab().toImage(), plain);
+
+        const std::pair<Qt::Key, const char*> keys[] = {
+            {Qt::Key_A, "Eläimet"},  {Qt::Key_B, "Rakennukset"}, {Qt::Key_G, "Tuotteet"},
+            {Qt::Key_L, "Pellot"},   {Qt::Key_N, "Pankki"},      {Qt::Key_I, "Tilanne"},
+            {Qt::Key_W, "Työvoima"}, {Qt::Key_H, "Hevostalli"}};
+        for (const auto& [key, name] : keys) {
+            activate(main);
+            QTest::keyClick(main, key, Qt::AltModifier);
+            Screen* s = app_->windows().screens.named(QString::fromUtf8(name));
+            QTRY_VERIFY2(s->isVisible(), name);
+            QTest::keyClick(s, Qt::Key_Escape);
+            QVERIFY2(!s->isVisible(), name);
+        }
+        // The Finnish keys press nothing of the English game's.
+        activate(main);
+        QTest::keyClick(main, Qt::Key_E, Qt::AltModifier);
+        QVERIFY(!app_->windows().screens.named(QStringLiteral("Eläimet"))->isVisible());
     }
 
     void screenReadersReadTheCaptionsTipsAndKeys() {

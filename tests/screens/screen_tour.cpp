@@ -31,6 +31,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <functional>
 #include <string_view>
@@ -169,6 +171,67 @@ class Tour {
     // Questions asked meanwhile are answered "Kyllä".
     void agreeing(bool yes) { agreeing_ = yes; }
 
+    // On a real desktop the cash sign is seen whole over the game's windows,
+    // but another program's window in front of the game covers it: it stays
+    // over the game only, never over a browser's close button.
+    void checkCashSignKeepsToTheGame(const QString& stopName, CashSignWindow* sign) {
+        if (QGuiApplication::platformName() != QLatin1String("xcb")) return;
+        if (!sign->isVisible()) {
+            std::printf("%s: the cash sign is not shown\n", qPrintable(stopName));
+            ++problems_;
+            return;
+        }
+        QTest::qWait(300);
+        const QRect place = sign->frameGeometry();
+        const QImage own = sign->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        const auto seen = [&] {
+            const QImage screen = QGuiApplication::primaryScreen()
+                                      ->grabWindow(0)
+                                      .toImage()
+                                      .copy(place)
+                                      .convertToFormat(QImage::Format_RGB32);
+            int same = 0;
+            for (int y = 0; y < own.height() && y < screen.height(); ++y)
+                for (int x = 0; x < own.width() && x < screen.width(); ++x)
+                    same += own.pixel(x, y) == screen.pixel(x, y);
+            return same * 100 / std::max(1, own.width() * own.height());
+        };
+        if (const int shown = seen(); shown < 95) {
+            std::printf("%s: only %d %% of the cash sign is seen over the game\n",
+                        qPrintable(stopName), shown);
+            ++problems_;
+        }
+        QProcess other;
+        other.start(QStringLiteral("xmessage"), {QStringLiteral("-geometry"),
+                                                 QStringLiteral("%1x%2+%3+%4")
+                                                     .arg(place.width() + 60)
+                                                     .arg(place.height() + 60)
+                                                     .arg(std::max(0, place.x() - 30))
+                                                     .arg(place.y()),
+                                                 QStringLiteral("Another program")});
+        if (!other.waitForStarted(5000)) {
+            std::printf("%s: xmessage did not start\n", qPrintable(stopName));
+            ++problems_;
+            return;
+        }
+        // In front, as a program the player turns to comes.
+        QProcess front;
+        front.start(QStringLiteral("xdotool"),
+                    {QStringLiteral("search"), QStringLiteral("--sync"),
+                     QStringLiteral("--classname"), QStringLiteral("xmessage"),
+                     QStringLiteral("windowactivate"), QStringLiteral("--sync")});
+        if (!front.waitForFinished(5000)) front.kill();
+        QTest::qWait(500);
+        if (const int shown = seen(); shown > 20) {
+            std::printf("%s: %d %% of the cash sign is seen over another program's window\n",
+                        qPrintable(stopName), shown);
+            ++problems_;
+        }
+        other.kill();
+        other.waitForFinished(5000);
+        QTest::qWait(300);
+    }
+
     // Every text the tour met in a language other than Finnish has an entry
     // in its catalogue.
     void checkTranslated() {
@@ -200,10 +263,117 @@ class Tour {
                                  .arg(folder_)
                                  .arg(count_, 2, 10, QLatin1Char('0'))
                                  .arg(name);
-        screenPicture().save(file);
-        for (QWidget* w : QApplication::topLevelWidgets())
-            if (w->isVisible()) check(name, w);
+        const QImage shot = screenPicture();
+        shot.save(file);
+        for (QWidget* w : QApplication::topLevelWidgets()) {
+            if (!w->isVisible()) continue;
+            check(name, w);
+            checkContrast(name, w, shot);
+        }
         walk(name);
+    }
+
+    // The contrast of two colours as the web's accessibility guidelines
+    // measure it, from 1 (the same) to 21 (black and white).
+    static double luminance(QRgb c) {
+        const auto channel = [](int v) {
+            const double x = v / 255.0;
+            return x <= 0.04045 ? x / 12.92 : std::pow((x + 0.055) / 1.055, 2.4);
+        };
+        return 0.2126 * channel(qRed(c)) + 0.7152 * channel(qGreen(c)) + 0.0722 * channel(qBlue(c));
+    }
+    static double contrast(QRgb a, QRgb b) {
+        const double la = luminance(a), lb = luminance(b);
+        return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+    }
+
+    // Whether another window of the game stands over a place of this one's on
+    // the screen: a small window or a message over it, or a screen over the
+    // main window.
+    static bool covered(QWidget* window, const QRect& place) {
+        const QSize screen = QGuiApplication::primaryScreen()->size();
+        for (QWidget* other : QApplication::topLevelWidgets()) {
+            if (other == window || !other->isVisible()) continue;
+            const bool full = other->frameGeometry().size() == screen ||
+                              other->geometry() == other->screen()->availableGeometry();
+            const bool windowFull = window->geometry() == window->screen()->availableGeometry() ||
+                                    window->frameGeometry().size() == screen;
+            if (full && !(qobject_cast<MainWindow*>(window) && !qobject_cast<MainWindow*>(other)))
+                continue;
+            if (!full && !windowFull && !qobject_cast<QMessageBox*>(other) &&
+                !qobject_cast<QInputDialog*>(other))
+                continue;
+            if (other->frameGeometry().intersects(place)) return true;
+        }
+        return false;
+    }
+
+    // Every label's text stands out from what lies behind it on the screen:
+    // at least 4.5:1 against nearly all of the picture around its letters (a
+    // few stray pixels of the picture aside). The letters themselves, with a
+    // rim of two pixels for their smoothing, are left out of the measure.
+    void checkContrast(const QString& stopName, QWidget* window, const QImage& shot) {
+        for (QLabel* label : window->findChildren<QLabel*>()) {
+            if (!label->isVisibleTo(window) || label->objectName().isEmpty() ||
+                label->objectName().startsWith(QLatin1String("qt_")))
+                continue;
+            const QString text = label->text();
+            if (text.trimmed().isEmpty() || text.startsWith(QLatin1Char('<'))) continue;
+            const QRect area = label->contentsRect();
+            int flags = static_cast<int>(label->alignment());
+            if (label->wordWrap()) flags |= Qt::TextWordWrap;
+            const QRect ink = label->fontMetrics().boundingRect(area, flags, text) & area;
+            const QRect onScreen(label->mapToGlobal(ink.topLeft()), ink.size());
+            if (ink.isEmpty() || !shot.rect().contains(onScreen) || covered(window, onScreen))
+                continue;
+            // The letters as drawn, and their rim; and the letters of a label
+            // laid into this one's text (a figure in a gap of its line).
+            QImage letters(area.size(), QImage::Format_ARGB32_Premultiplied);
+            letters.fill(Qt::transparent);
+            {
+                QPainter p(&letters);
+                p.setPen(Qt::black);
+                p.setFont(label->font());
+                p.drawText(QRect(QPoint(0, 0), area.size()), flags, text);
+                for (QLabel* other : window->findChildren<QLabel*>()) {
+                    if (other == label || !other->isVisibleTo(window) || other->text().isEmpty())
+                        continue;
+                    const QRect at(
+                        label->mapFromGlobal(other->mapToGlobal(other->contentsRect().topLeft())),
+                        other->contentsRect().size());
+                    if (!at.intersects(area)) continue;
+                    int otherFlags = static_cast<int>(other->alignment());
+                    if (other->wordWrap()) otherFlags |= Qt::TextWordWrap;
+                    p.setFont(other->font());
+                    p.drawText(at.translated(-area.topLeft()), otherFlags, other->text());
+                }
+            }
+            const QRgb colour = label->palette().color(label->foregroundRole()).rgb();
+            std::vector<double> around;
+            const int rim = 2;
+            for (int y = ink.top(); y <= ink.bottom(); ++y) {
+                for (int x = ink.left(); x <= ink.right(); ++x) {
+                    bool nearLetter = false;
+                    for (int dy = -rim; dy <= rim && !nearLetter; ++dy)
+                        for (int dx = -rim; dx <= rim && !nearLetter; ++dx) {
+                            const QPoint at(x - area.left() + dx, y - area.top() + dy);
+                            nearLetter =
+                                letters.rect().contains(at) && qAlpha(letters.pixel(at)) > 0;
+                        }
+                    if (nearLetter) continue;
+                    const QPoint at = label->mapToGlobal(QPoint(x, y));
+                    around.push_back(contrast(colour, shot.pixel(at)));
+                }
+            }
+            if (around.size() < 20) continue;
+            const auto worst = around.begin() + static_cast<std::ptrdiff_t>(around.size() / 20);
+            std::nth_element(around.begin(), worst, around.end());
+            if (*worst < 4.5)
+                report(stopName, label,
+                       QStringLiteral("\"%1\" stands out only %2:1 from what lies behind it")
+                           .arg(text.left(40))
+                           .arg(*worst, 0, 'f', 1));
+        }
     }
 
     // The accessibility walk over this stop; the event loop runs meanwhile,
@@ -270,6 +440,16 @@ class Tour {
                        .arg(window->frameGeometry().y())
                        .arg(window->frameGeometry().width())
                        .arg(window->frameGeometry().height()));
+        // A window with the window manager's frame is wide enough for its
+        // title: a narrow one has it cut to "…".
+        const bool framed = window->frameGeometry() != window->geometry();
+        if (framed && !window->windowTitle().isEmpty() &&
+            window->frameGeometry().width() < ui::titleRoom(window->windowTitle()))
+            report(stopName, window,
+                   QStringLiteral("is %1 wide, its title \"%2\" needs %3")
+                       .arg(window->frameGeometry().width())
+                       .arg(window->windowTitle())
+                       .arg(ui::titleRoom(window->windowTitle())));
         // A window manager gives a window the least room its layout needs, also
         // where that is more than the screen: the layout must fit the screen.
         const QSize least = window->minimumSizeHint();
@@ -396,6 +576,10 @@ bool makePlayground(const QString& from, const QString& to) {
     for (const char* f : {"Topten.dat", "Topmilj.dat", "Top10v.dat", "Loppu", "Loppu.jpg"})
         QFile::copy(QDir(from).filePath(QStringLiteral("Data/") + QLatin1String(f)),
                     root.filePath(QStringLiteral("Data/") + QLatin1String(f)));
+    // A game was saved last, so the start screen shows its name.
+    QFile last(root.filePath(QStringLiteral("Data/Savetus.dat")));
+    if (!last.open(QIODevice::WriteOnly)) return false;
+    last.write("Kierros.sav\r\n");
     return true;
 }
 
@@ -529,6 +713,7 @@ int runTour(const QString& installation, const QString& folder) {
     tour.click(workforce, "Command1");
 
     QWidget* situation = screen("Command7", QStringLiteral("tilanne"), "Tilanne");
+    tour.checkCashSignKeepsToTheGame(QStringLiteral("tilanne"), w.cashSign);
     tour.stop(QStringLiteral("tilanne-tallenna"), [&] { tour.click(situation, "Command1"); });
     tour.stop(QStringLiteral("tilanne-tallennettu"), [&] {
         auto* box = situation->findChild<QLineEdit*>(QStringLiteral("Kohde"));
