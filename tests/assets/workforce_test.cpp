@@ -28,6 +28,8 @@ TEST(HelpKinds, TheListNamesEveryKindOnceInTheScreensOrder) {
         ASSERT_NE(k, nullptr);
         EXPECT_EQ(k->type, workerNamed(order[i]));
         EXPECT_EQ(&helpKind(k->type), k);
+        // As the subject of a sentence the kind is its name in Finnish.
+        EXPECT_EQ(subjectOf(k->type), order[i]);
     }
 }
 

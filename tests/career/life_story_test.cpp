@@ -5,6 +5,7 @@
 #include "career/life_story.h"
 #include "career/situation_model.h"
 #include "career/status.h"
+#include "state/translation.h"
 #include "tests/support/fixture.h"
 
 namespace kontio {
@@ -206,6 +207,60 @@ TEST_F(LifeStory, TheMoneyLeftIsCashLessTheLoanPlusTheDepositsRoundedAfterEachSt
         EXPECT_NE(story[8].find(c.story), std::string::npos) << story[8];
         EXPECT_EQ(floatText(farmWorth(s).netCash), c.summary) << c.deposit;
     }
+}
+
+// In English the story reads as sentences, and the counts take their forms.
+TEST_F(LifeStory, TheStoryReadsInEnglishWithEachCountInItsForm) {
+    setUpRichFarm();
+    s.gameMode = std::string(modes::Miljoona);
+    s.year = 1981;
+    s.animals = {};
+    s.animals.cows = 1;
+    s.buildings = {};
+    s.buildings.dairy = 1;
+    s.fieldHectares = 1;
+    s.forestHectares = 0;
+    s.workerCount = {};
+    s.workerCount[WorkerType::Metsuri] = 1;
+    const std::vector<std::string> english{
+        "",
+        "         Your story:",
+        "",
+        "    You began your farming career in 1980",
+        "    and retired in 1981. Your goal was to",
+        "        gather a million as fast as you could.",
+        "    In this 1 year",
+        "    you gathered your million really fast!",
+        "You own just 1 animal.",
+        "You put up only one building on your farm.",
+        "You owned just 1 hectare of land.",
+        "You have 1 person on your payroll.",
+        "You are a really skilled farmer and know how to make the most of your money.",
+        "",
+        "       The end.......",
+    };
+    std::vector<std::string> shown;
+    for (const std::string& line : lifeStory(s)) shown.push_back(translateTo("en", line));
+    EXPECT_EQ(shown, english);
+
+    // Two of each, and a story of several years in another career.
+    s.gameMode = std::string(modes::Vapaa);
+    s.year = 1983;
+    s.animals.cows = 2;
+    s.fieldHectares = 2;
+    s.workerCount[WorkerType::Metsuri] = 2;
+    s.cash = 500;
+    s.loanBalance = 0;
+    s.depositBalance = 0;
+    shown.clear();
+    for (const std::string& line : lifeStory(s)) shown.push_back(translateTo("en", line));
+    ASSERT_EQ(shown.size(), 16u);
+    EXPECT_EQ(shown[5], "        succeed in farming as well as you could.");
+    EXPECT_EQ(shown[6], "    In these 3 years");
+    EXPECT_EQ(shown[8], "    You were left with a mere 500 in cash.");
+    EXPECT_EQ(shown[9], "You own a mere 2 animals.");
+    EXPECT_EQ(shown[11], "You owned a mere 2 hectares of land.");
+    EXPECT_EQ(shown[12], "You have 2 people on your payroll.");
 }
 
 TEST_F(LifeStory, AnEmptyFarmGetsTheFirstLineOfEveryTable) {
