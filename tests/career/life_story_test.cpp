@@ -6,6 +6,7 @@
 #include "career/situation_model.h"
 #include "career/status.h"
 #include "state/translation.h"
+#include "tests/support/english.h"
 #include "tests/support/fixture.h"
 
 namespace kontio {
@@ -40,6 +41,7 @@ TEST(LifeStoryTables, VerdictOnTheGoalByModeScoreAndYear) {
              {"", 100000, 1990, ""},
          }) {
         EXPECT_EQ(goalVerdict(c.mode, c.score, c.year), c.verdict) << c.mode << " " << c.score;
+        if (!c.verdict.empty()) testing::expectEnglish(c.verdict);
     }
 }
 
@@ -59,6 +61,7 @@ TEST(LifeStoryTables, MoneyWordByNetWorth) {
                    {200000, "mahtavat"},
                    {200001, "valtavat"}}) {
         EXPECT_EQ(moneyWord(c.worth), c.word) << c.worth;
+        testing::expectEnglish(c.word);
     }
 }
 
@@ -93,6 +96,7 @@ TEST(LifeStoryTables, LinesOnWhatTheFarmOwned) {
              {workers, 10, "Sinulla on 10 alaista palkkalistoilla, joka on hyvin."},
          }) {
         EXPECT_EQ(c.line(c.n), c.text) << c.n;
+        testing::expectEnglish(c.line(c.n));
     }
 }
 
@@ -116,6 +120,7 @@ TEST(LifeStoryTables, ClosingJudgementByScore) {
               "Olet todella hyvä maanviljelijä joka osaa sijoituksilla tienata omaisuuden!"},
          }) {
         EXPECT_EQ(closingJudgement(c.score), c.line) << c.score;
+        testing::expectEnglish(c.line);
     }
 }
 

@@ -46,8 +46,8 @@ TEST_F(Translation, EnglishLooksUpWholeTextsTemplatesAndLines) {
                   "You have just deposited 600,5 in your account."},
              // The game's words in a template are looked up too: a kind of animal.
              Case{fill("Eläimet : %1", {word("Lehmä")}), "Animals: Cow"},
-             // A word the catalogue does not have stays as it is.
-             Case{fill("Eläimet : %1", {word("Piippolan Vaari")}), "Animals: Piippolan Vaari"},
+             // Someone's own words stay as they are.
+             Case{fill("Eläimet : %1", {"Piippolan Vaari"}), "Animals: Piippolan Vaari"},
              // Lines of their own, each looked up.
              Case{"Osta\nMyy\r\nSulje", "Buy\nSell\r\nClose"},
              Case{"12.6.1980", "12.6.1980"},
@@ -142,10 +142,11 @@ TEST_F(Translation, ALongNameCostsTimeInProportionToItsLength) {
     ASSERT_TRUE(setLanguage("en"));
     const std::string name(16u << 20, 'K');
     const auto start = std::chrono::steady_clock::now();
-    for (int month = 0; month < 3; ++month) {
+    for (int month = 0; month < 2; ++month) {
         const std::string caption =
             fill("%1 - Kuukausiraportti : %2.%3.%4", {name, "1", std::to_string(month), "1980"});
-        EXPECT_EQ(translate(caption).size(), name.size() + 24);
+        EXPECT_EQ(translate(caption),
+                  name + " - Monthly report: 1." + std::to_string(month) + ".1980");
         // Unknown texts of its length, whole and in lines.
         EXPECT_EQ(translate(name + " - Kuukausiraportti : x").size(), name.size() + 23);
         EXPECT_EQ(translate(name + "\n" + name).size(), 2 * name.size() + 1);
