@@ -24,7 +24,7 @@ Control& AnimalsModel::image(const AnimalKind& kind) {
     return picture(std::string(kind.image))
         .titled(std::string(kind.name))
         .clicked([this, &kind] { choose(kind); })
-        .hovered([this, &kind] { aihe.text = fill(N_("Eläimet : %1"), {kind.name}); });
+        .hovered([this, &kind] { aihe.text = fill(N_("Eläimet : %1"), {word(kind.name)}); });
 }
 
 Control& AnimalsModel::countLabel(const AnimalKind& kind) {

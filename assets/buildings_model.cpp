@@ -17,10 +17,11 @@ std::array<Control*, kBuildings.size()> BuildingsModel::addBoxes() {
     std::array<Control*, kBuildings.size()> made{};
     for (std::size_t i = 0; i < kBuildings.size(); ++i) {
         const BuildingInfo& b = kBuildings[i];
-        made[i] = &picture(std::string(b.box))
-                       .titled(std::string(b.name))
-                       .clicked([this, &b, i] { choose(b, *boxes[i]); })
-                       .hovered([this, &b] { aihe.text = fill(N_("Rakennus : %1"), {b.name}); });
+        made[i] =
+            &picture(std::string(b.box))
+                 .titled(std::string(b.name))
+                 .clicked([this, &b, i] { choose(b, *boxes[i]); })
+                 .hovered([this, &b] { aihe.text = fill(N_("Rakennus : %1"), {word(b.name)}); });
     }
     return made;
 }

@@ -31,8 +31,9 @@ PictureButton* makeButton(const char* name, QWidget* parent, const QPixmap& pict
 
 StableScreen::StableScreen(StableModel& model, PictureCache& pictures, QWidget* parent)
     : ModelScreen(model, pictures, parent) {
-    // TRANSLATORS: the stable window's title, kept as the game has always had it.
-    setGameTitle(N_("Form1"));
+    // TRANSLATORS: the stable window's title, which the Finnish game has always
+    // left as its designer's default.
+    setGameTitle(C_("horse stable window", "Form1"), "horse stable window");
     const QPixmap nappi = pictures.get("\\kuvat\\nappi.jpg");
 
     // The month's lessons and their income, on a dark card.

@@ -78,9 +78,26 @@ bool dismissWorker(Game& game, WorkerType kind) {
     // nothing rather than paying the farmer.
     const std::int32_t compensation = fitTo<std::int32_t>(std::max(award, 0.0));
     s.cash -= compensation;
-    game.host.showEvent(kLawsuitPicture, std::string(helpKind(kind).name) +
-                                             std::string(kLawsuitText) + intText(compensation));
+    game.host.showEvent(
+        kLawsuitPicture,
+        fill(kLawsuitText, {word(kWorkerAsSubject, subjectOf(kind)), intText(compensation)}));
     return true;
+}
+
+std::string_view subjectOf(WorkerType kind) {
+    // Each kind as the subject of a sentence; the Finnish is the kind's name.
+    static constexpr std::array<const char*, kWorkerTypeCount> kSubjects{
+        C_("worker as a subject", "Nahkuri"),      C_("worker as a subject", "Puutarhuri"),
+        C_("worker as a subject", "Ompelija"),     C_("worker as a subject", "Leipuri"),
+        C_("worker as a subject", "Mylläri"),      C_("worker as a subject", "Teurastaja"),
+        C_("worker as a subject", "Metsuri"),      C_("worker as a subject", "Meijerityöntekijä"),
+        C_("worker as a subject", "Vahtikoira"),   C_("worker as a subject", "Siivooja"),
+        C_("worker as a subject", "Kirvesmies"),   C_("worker as a subject", "Kirjanpitäjä"),
+        C_("worker as a subject", "Tallimestari"), C_("worker as a subject", "Siementäjä"),
+    };
+    for (std::size_t i = 0; i < kHelpKinds.size(); ++i)
+        if (kHelpKinds[i].type == kind) return kSubjects[i];
+    return helpKind(kind).name;
 }
 
 bool setWage(Game& game, WorkerType kind, std::int64_t wage) {

@@ -82,14 +82,19 @@ inline constexpr std::string_view kTooManyWorkers = N_("Et voi palkata enempää
 inline constexpr std::string_view kWageBillTooLarge =
     N_("Palkkasummasi ei voi kasvaa näin suureksi.");
 
+// The kind's name as the subject of a sentence, marked for the catalogues
+// (kWorkerAsSubject); the same Finnish as its name.
+std::string_view subjectOf(WorkerType kind);
+
 // Hires one worker of the kind. There is no cost and no cash test; only a
 // count or a wage bill past the fields' width is refused, with a message.
 // True when the worker was hired.
 bool hireWorker(Game& game, WorkerType kind);
 
 inline constexpr std::string_view kLawsuitPicture = "\\Kuvat\\sattumat\\tuomari.jpg";
+// The lawsuit's text: the kind of help, then the compensation.
 inline constexpr std::string_view kLawsuitText =
-    N_(" ei ollut tyytyväinen erottamiseen ja haastoi sinut oikeuteen. Jouduit korvaamaan :");
+    N_("%1 ei ollut tyytyväinen erottamiseen ja haastoi sinut oikeuteen. Jouduit korvaamaan :%2");
 
 // Dismisses one worker of the kind, if any is hired; then one time in three
 // the dismissed worker sues and the player pays a compensation out of cash

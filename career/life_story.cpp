@@ -47,7 +47,9 @@ std::string_view moneyWord(float x) {
 
 std::string animalsLine(std::int64_t n) {
     if (n < 1) return N_("Et omista yhtään eläintä, joka on surkeasti!");
-    if (n < 10) return fill(N_("Omistat vaivaiset %1 eläintä."), {intText(n)});
+    if (n < 10)
+        return fillCount(NP_("Omistat vaivaiset %1 eläintä.", "Omistat vaivaiset %1 eläintä."), n,
+                         {intText(n)});
     if (n < 50) return fill(N_("Omistat kohtalaiset %1 eläintä."), {intText(n)});
     return fill(N_("Omistat valtavat %1 eläintä, joka on suurtilallisen merkki."), {intText(n)});
 }
@@ -63,7 +65,10 @@ std::string buildingsLine(int n) {
 
 std::string landLine(int n) {
     if (n < 1) return N_("Et omistanut yhtään hehtaaria maata, joka on todella huonosti!");
-    if (n < 10) return fill(N_("Maata omistit vain vaivaiset %1 hehtaaria."), {intText(n)});
+    if (n < 10)
+        return fillCount(NP_("Maata omistit vain vaivaiset %1 hehtaaria.",
+                             "Maata omistit vain vaivaiset %1 hehtaaria."),
+                         n, {intText(n)});
     if (n < 50) return fill(N_("Omistit maata kohtalaiset %1 hehtaaria."), {intText(n)});
     // Between the middling and the vast holdings.
     if (n <= 100) return fill(N_("Omistit maata mukavat %1 hehtaaria."), {intText(n)});
@@ -72,7 +77,10 @@ std::string landLine(int n) {
 
 std::string workersLine(std::int64_t n) {
     if (n < 1) return N_("Sinulla ei ole yhtään työntekijää.");
-    if (n < 10) return fill(N_("Sinulla on %1 alaista palkkalistoilla."), {intText(n)});
+    if (n < 10)
+        return fillCount(
+            NP_("Sinulla on %1 alaista palkkalistoilla.", "Sinulla on %1 alaista palkkalistoilla."),
+            n, {intText(n)});
     return fill(N_("Sinulla on %1 alaista palkkalistoilla, joka on hyvin."), {intText(n)});
 }
 
@@ -113,13 +121,14 @@ std::vector<std::string> lifeStory(const GameState& s) {
         "",
         N_("    Aloitit maatalous uran vuonna 1980 ja jäit"),
         fill(N_("   eläkkeelle vuonna %1. Tavoitteenasi oli "), {intText(s.year)}),
-        fill(N_("        %1"), {careerGoal(mode)}),
-        fill(N_("          ja näiden %1 vuoden"), {intText(s.year - 1980)}),
-        fill(N_("  aikana %1"), {verdict}),
+        fill(N_("        %1"), {word(careerGoal(mode))}),
+        fillCount(NP_("          ja näiden %1 vuoden", "          ja näiden %1 vuoden"),
+                  s.year - 1980, {intText(s.year - 1980)}),
+        fill(N_("  aikana %1"), {word(verdict)}),
     };
     if (mode != modes::Miljoona)
         lines.push_back(fill(N_("  Rahaa sinulle jäi kouraan %1 %2 yhteensä."),
-                             {moneyWord(netWorth), floatText(netWorth)}));
+                             {word(moneyWord(netWorth)), floatText(netWorth)}));
     lines.push_back(animalsLine(w.animals));
     lines.push_back(buildingsLine(w.buildings));
     lines.push_back(landLine(w.land));

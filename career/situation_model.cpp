@@ -76,7 +76,7 @@ void SituationModel::openSaved() {
     const StoredGame stored = readStoredGame(game.install, file);
     if (stored.problem != ReadProblem::None) {
         game.host.message(fill(N_("%1 Tilannetta ei avattu, ja peli jatkuu ennallaan."),
-                               {unreadableGameMessage(stored.problem, file)}));
+                               {word(unreadableGameMessage(stored.problem, file))}));
         return;
     }
     // The game is read aside, its lists empty and its fault count 0; the

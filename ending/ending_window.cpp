@@ -71,7 +71,10 @@ QString pictureFolder(const QStringList& folders) {
 EndingWindow::EndingWindow(const QString& folder, QWidget* parent)
     : QWidget(parent, Qt::FramelessWindowHint | Qt::Tool) {
     setObjectName(QStringLiteral("Loppu"));
-    setWindowTitle(QStringLiteral("Form1"));
+    // TRANSLATORS: the ending window's title, which the Finnish game has always
+    // left as its designer's default.
+    setWindowTitle(
+        QString::fromStdString(kontio::translate("ending window", C_("ending window", "Form1"))));
     setAttribute(Qt::WA_OpaquePaintEvent);
     setFocusPolicy(Qt::StrongFocus);
 

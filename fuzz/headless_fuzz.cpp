@@ -2,7 +2,8 @@
 // fresh session over an empty Data/, started with a new game so that window
 // actions reach the windows' own handlers. The input's lines (at most
 // kMaxLines; a single line is the usual case) go in one by one, and every
-// answer must be one line of JSON.
+// answer must be one line of JSON. An input whose first byte is kEnglish plays
+// in English (that byte left out); any other plays in Finnish.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -17,10 +18,12 @@
 #include "fuzz/fuzz_support.h"
 #include "headless/session.h"
 #include "state/new_game.h"
+#include "state/translation.h"
 
 namespace {
 
 constexpr int kMaxLines = 8;
+constexpr std::uint8_t kEnglish = 0x01;
 constexpr std::string_view kNewGame = R"({"do":"new","name":"Testi","mode":"Vapaa"})";
 
 // Every answer is a single line holding one JSON object.
@@ -48,6 +51,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     using namespace kontio;
     putNewGamePictures();
     fuzzing::clearData();
+    const bool english = size > 0 && data[0] == kEnglish;
+    setLanguage(english ? "en" : "fi");
+    if (english) {
+        ++data;
+        --size;
+    }
 
     headless::Options options;
     options.seed = 7;

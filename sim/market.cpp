@@ -61,7 +61,7 @@ const MarketRule& ruleOf(Product p) {
     return kStepOrder[0];  // every good has a rule
 }
 
-std::string crashNews(int r, const std::string& n) {
+std::string crashNews(int r, const TextArg& n) {
     switch (r) {
         case 1:
             return fill(N_("Pörssiromahdus! %1 hinta romahti kerralla alas. Onko maaseudun "
@@ -109,7 +109,7 @@ void moveMarketPrices(Game& game) {
 
     if (crashed) {
         const int r = game.rndInt(5) + 1;
-        const std::string n(info(named).genitive);
+        const TextArg n = word(kGoodInSentence, info(named).genitive);
         game.host.postNotice(fill(N_("%1 kurssi romahti!"), {n}));
         game.host.showEvent("\\Kuvat\\sattumat\\lehti.jpg", crashNews(r, n));
     }

@@ -68,7 +68,7 @@ void spoil(Game& game, const Spoilage& sp) {
     game.host.showEvent(pictureOf("pilaantunut.jpg"),
                         fill(N_("Varastosi on niin likainen että %1 pilaantuivat. Kannattaisi "
                                 "palkata siivooja."),
-                             {sp.what}));
+                             {word(sp.what)}));
 }
 
 // Events 9 to 18: a relative brings a gift. The animals screen's counts are
@@ -77,9 +77,9 @@ void gift(Game& game, int e, std::string_view relative, std::int64_t freePlaces)
     GameState& s = game.state;
     const std::string r(relative);
     auto give = [&](const char* text, auto&& effect) {
-        game.host.postNotice(fill(text, {r}));
+        game.host.postNotice(fill(text, {word(r)}));
         effect();
-        game.host.showEvent(pictureOf("suku.jpg"), fill(text, {r}));
+        game.host.showEvent(pictureOf("suku.jpg"), fill(text, {word(r)}));
     };
     switch (e) {
         case 9:

@@ -15,7 +15,7 @@ namespace {
 
 struct Negotiator {
     WorkerType kind;
-    const char* name;        // N, in the question and the notices
+    const char* name;        // N, in the question and the notices (kWorkerAsSubject)
     const char* opening;     // the event window's opening text
     const char* quitPrefix;  // who walked out
 };
@@ -25,28 +25,34 @@ using W = WorkerType;
 // In the order they are visited. The stable master is the first and the
 // keenest; the carpenter's opening names no owner.
 constexpr std::array<Negotiator, 10> kNegotiators{{
-    {W::Tallimestari, N_("Tallimestari"), N_("Tallimestarisi"), N_("Tallimestarisi")},
-    {W::Metsuri, N_("Metsuri"), N_("Metsurisi"), N_("Metsurisi")},
-    {W::Puutarhuri, N_("Puutarhuri"), N_("Puutarhurisi"), N_("Puutarhurisi")},
-    {W::Teurastaja, N_("Teurastaja"), N_("Teurastajasi"), N_("Teurastajasi")},
-    {W::Meijerityontekija, N_("Meijerityöntekijä"), N_("Meijerityöntekijäsi"),
-     N_("Meijerityöntekijäsi")},
-    {W::Ompelija, N_("Ompelija"), N_("Ompelijasi"), N_("Ompelijasi")},
-    {W::Leipuri, N_("Leipuri"), N_("Leipurisi"), N_("Leipurisi")},
-    {W::Kirvesmies, N_("Kirvesmies"), N_("Kirvesmies"), N_("Kirvesmiessi")},
-    {W::Myllari, N_("Mylläri"), N_("Myllärisi"), N_("Myllärisi")},
-    {W::Siementaja, N_("Siementäjä"), N_("Siementäjäsi"), N_("Siementäjäsi")},
+    {W::Tallimestari, C_("worker as a subject", "Tallimestari"), N_("Tallimestarisi"),
+     N_("Tallimestarisi")},
+    {W::Metsuri, C_("worker as a subject", "Metsuri"), N_("Metsurisi"), N_("Metsurisi")},
+    {W::Puutarhuri, C_("worker as a subject", "Puutarhuri"), N_("Puutarhurisi"),
+     N_("Puutarhurisi")},
+    {W::Teurastaja, C_("worker as a subject", "Teurastaja"), N_("Teurastajasi"),
+     N_("Teurastajasi")},
+    {W::Meijerityontekija, C_("worker as a subject", "Meijerityöntekijä"),
+     N_("Meijerityöntekijäsi"), N_("Meijerityöntekijäsi")},
+    {W::Ompelija, C_("worker as a subject", "Ompelija"), N_("Ompelijasi"), N_("Ompelijasi")},
+    {W::Leipuri, C_("worker as a subject", "Leipuri"), N_("Leipurisi"), N_("Leipurisi")},
+    {W::Kirvesmies, C_("worker as a subject", "Kirvesmies"),
+     C_("worker as a subject", "Kirvesmies"), N_("Kirvesmiessi")},
+    {W::Myllari, C_("worker as a subject", "Mylläri"), N_("Myllärisi"), N_("Myllärisi")},
+    {W::Siementaja, C_("worker as a subject", "Siementäjä"), N_("Siementäjäsi"),
+     N_("Siementäjäsi")},
 }};
 
 // Negotiates with one kind that has opened. Returns false when a worker walked
 // out, which ends the day's pass.
 bool negotiate(Game& game, const Negotiator& who, std::int64_t demand) {
     GameState& s = game.state;
-    const std::string n = who.name;
-    game.host.showEvent("\\Kuvat\\sattumat\\lakimies.jpg",
-                        fill(N_("%1 on tyytymätön palkkaan ja haluaa palkankorotuksen. "
-                                "Palkkaneuvottelut ovat käynnissä."),
-                             {who.opening}));
+    const TextArg n = word(kWorkerAsSubject, who.name);
+    game.host.showEvent(
+        "\\Kuvat\\sattumat\\lakimies.jpg",
+        fill(N_("%1 on tyytymätön palkkaan ja haluaa palkankorotuksen. "
+                "Palkkaneuvottelut ovat käynnissä."),
+             {word(who.kind == W::Kirvesmies ? kWorkerAsSubject : "", who.opening)}));
     const std::int64_t w0 = s.wage[who.kind];
 
     for (;;) {
@@ -74,10 +80,10 @@ bool negotiate(Game& game, const Negotiator& who, std::int64_t demand) {
             s.workerCount[who.kind] -= 1;
             game.host.message(
                 fill(N_("Sopimus ei miellyttänyt. %1 otti lopputilin ja jätti %2 laskun sinulle!"),
-                     {who.quitPrefix, intText(claim)}));
+                     {word(who.quitPrefix), intText(claim)}));
             s.cash -= claim;
             game.host.setEventText(fill(N_("%1 otti lopputilin ja %2 korvausvaatimuksen"),
-                                        {who.quitPrefix, intText(claim)}));
+                                        {word(who.quitPrefix), intText(claim)}));
             game.host.postNotice(fill(N_("%1 otti lopputilin"), {n}));
             return false;
         }

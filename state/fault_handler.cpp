@@ -60,7 +60,7 @@ std::string faultMessage(const Fault& fault, int faultCount) {
            "tekijään.");
     m += "\n\n";
     m += fill(N_("                    Vian syy : vikanro.%1  Selite : %2"),
-              {std::to_string(fault.number()), fault.description()});
+              {std::to_string(fault.number()), word(fault.description())});
     m += "\n\n";
     m += N_("Ratkaisu:");
     m += "\n" + faultSolution(fault.number()) + "\n";

@@ -104,7 +104,7 @@ bool runContinueLoader(Game& game, LoaderView& view, std::string_view lastGame) 
     const StoredGame stored = readStoredGame(game.install, lastGame);
     if (stored.problem != ReadProblem::None) {
         game.host.message(fill(N_("%1 Edellistä tilannetta ei voitu jatkaa."),
-                               {unreadableGameMessage(stored.problem, lastGame)}));
+                               {word(unreadableGameMessage(stored.problem, lastGame))}));
         return false;
     }
     GameState& s = game.state;

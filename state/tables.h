@@ -51,45 +51,52 @@ struct ProductInfo {
     std::string_view autoCaption;  // caption of that box
     std::string_view picture;      // picture control that opens the trade panel
     std::string_view panelName;    // name the trade panel shows
-    std::string_view genitive;     // used in price-crash news
+    std::string_view genitive;     // used in price-crash news, marked C_(kGoodInSentence, ...)
     std::int32_t basePrice;
 };
 
+// The catalogues' context of a kind of help named as the subject of a sentence
+// ("Your stable master is unhappy ...").
+inline constexpr const char* kWorkerAsSubject = "worker as a subject";
+
+// The catalogues' context of a good's name inside a sentence ("the price of eggs").
+inline constexpr const char* kGoodInSentence = "good in a sentence";
+
 inline constexpr std::array<ProductInfo, kProductCount> kProducts{{
     {Product::Maito, N_("Maito"), "maitoz", "MyyMaito", N_("Maito"), "Picture2", N_("Maito"),
-     N_("Maidon"), 5},
-    {Product::Liha, N_("Liha"), "lihaz", "MyyLiha", N_("Liha"), "Picture3", N_("Liha"), N_("Lihan"),
-     16},
+     C_("good in a sentence", "Maidon"), 5},
+    {Product::Liha, N_("Liha"), "lihaz", "MyyLiha", N_("Liha"), "Picture3", N_("Liha"),
+     C_("good in a sentence", "Lihan"), 16},
     {Product::Villa, N_("Villa"), "villaz", "MyyVilla", N_("Villa"), "Picture4", N_("Villa"),
-     N_("Villan"), 6},
+     C_("good in a sentence", "Villan"), 6},
     {Product::Muna, N_("Muna"), "munaz", "MyyMuna", N_("Muna"), "Picture1", N_("Kananmuna"),
-     N_("Kanamunien"), 4},
+     C_("good in a sentence", "Kanamunien"), 4},
     {Product::Turkki, N_("Turkki"), "turkkiz", "MyyTurkki", N_("Turkki"), "Picture7", N_("Turkki"),
-     N_("Turkkejen"), 1500},
+     C_("good in a sentence", "Turkkejen"), 1500},
     {Product::Rehu, N_("Rehu"), "rehuz", "OstaRehu", N_("Rehu"), "Picture6", N_("Rehu"),
-     N_("Rehun"), 3},
+     C_("good in a sentence", "Rehun"), 3},
     {Product::Puu, N_("Puu"), "puuz", "MyyPuu", N_("RaakaPuu"), "Picture8", N_("Puu"),
-     N_("Raakapuun"), 125},
+     C_("good in a sentence", "Raakapuun"), 125},
     {Product::Lauta, N_("Lauta"), "lautaz", "MyyLauta", N_("Lauta"), "Picture14", N_("Lauta"),
-     N_("Laudan"), 140},
+     C_("good in a sentence", "Laudan"), 140},
     {Product::Vihannes, N_("Vihannes"), "vihannesz", "MyyVihannes", N_("Vihannes"), "Picture9",
-     N_("Vihannes"), N_("Vihannesten"), 13},
+     N_("Vihannes"), C_("good in a sentence", "Vihannesten"), 13},
     {Product::Juusto, N_("Juusto"), "juustoz", "MyyJuusto", N_("Juusto"), "Picture10", N_("Juusto"),
-     N_("Juuston"), 50},
+     C_("good in a sentence", "Juuston"), 50},
     {Product::Jauho, N_("Jauho"), "jauhoz", "MyyJauho", N_("Jauho"), "Picture15", N_("Jauho"),
-     N_("Jauhojen"), 12},
+     C_("good in a sentence", "Jauhojen"), 12},
     {Product::Vilja, N_("Vilja"), "viljaz", "MyyVilja", N_("Vilja"), "Picture13", N_("Vilja"),
-     N_("Viljan"), 5},
+     C_("good in a sentence", "Viljan"), 5},
     {Product::Lanta, N_("Lanta"), "lantaz", "MyyLanta", N_("Lanta"), "Picture16", N_("Lannoite"),
-     N_("Lannoitteen"), 3},
+     C_("good in a sentence", "Lannoitteen"), 3},
     {Product::Leipa, N_("Leipä"), "leipäz", "MyyLeipä", N_("Leipä"), "Picture17", N_("Leipä"),
-     N_("Leivän"), 32},
+     C_("good in a sentence", "Leivän"), 32},
     {Product::Vaate, N_("Vaate"), "vaatez", "MyyVaate", N_("Vaate"), "Picture12", N_("Vaate"),
-     N_("Vaatteiden"), 75},
+     C_("good in a sentence", "Vaatteiden"), 75},
     {Product::Makkara, N_("Makkara"), "makkaraz", "MyyMakkara", N_("Makkara"), "Picture11",
-     N_("Makkara"), N_("Makkaratuotteiden"), 25},
+     N_("Makkara"), C_("good in a sentence", "Makkaratuotteiden"), 25},
     {Product::Leivos, N_("Leivos"), "leivosz", "MyyLeivos", N_("Leivos"), "Picture18", N_("Leivos"),
-     N_("Leivosten"), 40},
+     C_("good in a sentence", "Leivosten"), 40},
 }};
 
 inline const ProductInfo& info(Product p) {

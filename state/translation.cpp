@@ -2,30 +2,67 @@
 #include "state/translation.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <cstdlib>
+#include <deque>
 #include <map>
 #include <mutex>
+#include <random>
 #include <unordered_map>
+#include <unordered_set>
 
 namespace kontio {
 
 namespace {
 
-// A template entry cut at its placeholders: literal, %n, literal, ..., literal.
-struct Template {
-    std::vector<std::string> literals;  // one more than the placeholders
-    std::vector<int> numbers;           // the placeholders in the Finnish order
-    std::string translated;
-    std::size_t literalLength = 0;
+// A catalogue's entry as the lookup keeps it: the translation, or the forms of
+// an entry with plural forms.
+struct Entry {
+    std::string key;  // how the shown log names it
+    std::vector<std::string> forms;
+};
+
+// A text that fill() composed: its template, the count of a template with
+// plural forms, and its arguments.
+struct Composition {
+    struct Arg {
+        std::string text;
+        std::string context;
+        bool gameWords = false;
+    };
+    std::string pattern;
+    bool counted = false;
+    std::int64_t count = 0;
+    std::vector<Arg> args;
+    std::uint64_t serial = 0;
 };
 
 struct Language {
     std::string code = "fi";
-    std::unordered_map<std::string, std::string> plain;
-    std::vector<Template> templates;
-    std::unordered_map<std::string, std::string> composed;  // texts already worked out
+    std::string_view po;
+    // By "context\x04Finnish" for an entry with a context, by the Finnish text otherwise.
+    std::unordered_map<std::string, Entry> entries;
     std::set<std::string> missed;
 };
+
+// The texts fill() composed, in every language alike.
+struct Registry {
+    std::unordered_map<std::string, Composition> composed;
+    // The composed texts oldest first, so that the oldest make room for new ones.
+    std::deque<std::pair<const std::string*, std::uint64_t>> order;
+    std::size_t bytes = 0;
+    std::uint64_t serial = 0;
+};
+
+Registry& registry() {
+    static Registry all;
+    return all;
+}
+
+// The composed texts kept for translate(): the newest ones, while they take
+// no more than this, and always the newest one.
+constexpr std::size_t kComposedBytes = std::size_t{256} << 20;
+constexpr std::size_t kComposedTexts = 50000;
 
 std::mutex& languageLock() {
     static std::mutex lock;
@@ -41,53 +78,12 @@ bool isDigit(char c) {
     return c >= '1' && c <= '9';
 }
 
-Template templateOf(const TextEntry& e) {
-    Template t;
-    t.translated = e.translated;
-    std::string literal;
-    const std::string& s = e.finnish;
-    for (std::size_t i = 0; i < s.size(); ++i) {
-        if (s[i] == '%' && i + 1 < s.size() && isDigit(s[i + 1])) {
-            t.literals.push_back(literal);
-            t.literalLength += literal.size();
-            literal.clear();
-            t.numbers.push_back(s[i + 1] - '0');
-            ++i;
-        } else {
-            literal += s[i];
-        }
-    }
-    t.literals.push_back(literal);
-    t.literalLength += literal.size();
-    return t;
-}
-
-// Matches `text` from `at` against the template's literals from `part` on,
-// collecting the placeholders' texts; the earliest cut that lets the rest match.
-bool matchFrom(const Template& t, std::string_view text, std::size_t at, std::size_t part,
-               std::vector<std::string_view>& args) {
-    const std::string& lit = t.literals[part];
-    if (part == 0) {
-        if (text.substr(0, lit.size()) != lit) return false;
-        return t.literals.size() == 1 ? text.size() == lit.size()
-                                      : matchFrom(t, text, lit.size(), 1, args);
-    }
-    // A placeholder, then literal `part`.
-    if (part + 1 == t.literals.size()) {
-        if (text.size() < at + lit.size() ||
-            text.substr(text.size() - lit.size()) != std::string_view(lit))
-            return false;
-        args.push_back(text.substr(at, text.size() - lit.size() - at));
-        return true;
-    }
-    if (lit.empty()) return false;  // two placeholders side by side cut nowhere
-    for (std::size_t found = text.find(lit, at); found != std::string_view::npos;
-         found = text.find(lit, found + 1)) {
-        args.push_back(text.substr(at, found - at));
-        if (matchFrom(t, text, found + lit.size(), part + 1, args)) return true;
-        args.pop_back();
-    }
-    return false;
+std::string keyOf(std::string_view context, std::string_view finnish) {
+    if (context.empty()) return std::string(finnish);
+    std::string key(context);
+    key += '\x04';
+    key += finnish;
+    return key;
 }
 
 bool hasLetter(std::string_view text) {
@@ -96,46 +92,85 @@ bool hasLetter(std::string_view text) {
     return false;
 }
 
-std::string lookUp(Language& lang, std::string_view finnish, int depth);
-
-std::string lookUpTemplate(Language& lang, std::string_view text, int depth, bool& found) {
-    std::vector<std::string_view> args;
-    for (const Template& t : lang.templates) {
-        if (t.literalLength >= text.size()) continue;
-        args.clear();
-        if (!matchFrom(t, text, 0, 0, args)) continue;
-        std::vector<std::string> filled(10);
-        for (std::size_t i = 0; i < args.size(); ++i)
-            filled[static_cast<std::size_t>(t.numbers[i])] = lookUp(lang, args[i], depth + 1);
-        std::string out;
-        const std::string& s = t.translated;
-        for (std::size_t i = 0; i < s.size(); ++i) {
-            if (s[i] == '%' && i + 1 < s.size() && isDigit(s[i + 1])) {
-                out += filled[static_cast<std::size_t>(s[i + 1] - '0')];
-                ++i;
-            } else {
-                out += s[i];
-            }
-        }
-        found = true;
-        return out;
+// The log of the entries shown, when KONTIO_SHOWN_LOG names a folder.
+class ShownLog {
+  public:
+    void note(const Entry& e) {
+        if (!file_ || !seen_.insert(e.key).second) return;
+        std::fputs(e.key.c_str(), file_);
+        std::fputc('\n', file_);
+        std::fflush(file_);  // a test may end its process at any moment
     }
-    found = false;
-    return {};
+    static ShownLog& get() {
+        static ShownLog log;
+        return log;
+    }
+
+  private:
+    ShownLog() {
+        const char* folder = std::getenv("KONTIO_SHOWN_LOG");
+        if (!folder || !*folder) return;
+        // One file a process, so that tests running side by side never share one.
+        std::random_device random;
+        const std::string path = std::string(folder) + "/shown-" + std::to_string(random()) + "-" +
+                                 std::to_string(random()) + ".log";
+        file_ = std::fopen(path.c_str(), "w");
+    }
+    std::FILE* file_ = nullptr;
+    std::unordered_set<std::string> seen_;
+};
+
+const Entry* entryOf(const Language& lang, std::string_view context, std::string_view finnish) {
+    const auto it = lang.entries.find(keyOf(context, finnish));
+    if (it == lang.entries.end()) return nullptr;
+    ShownLog::get().note(it->second);
+    return &it->second;
 }
 
-std::string lookUp(Language& lang, std::string_view finnish, int depth) {
+std::string lookUp(Language& lang, std::string_view finnish, std::string_view context, int depth);
+
+// A composed text in the catalogue's words: its template's entry filled with
+// the arguments, the game's words among them looked up.
+std::string recompose(Language& lang, const Composition& c, int depth) {
+    std::string_view pattern = c.pattern;
+    if (const Entry* e = entryOf(lang, {}, c.pattern)) {
+        const std::size_t form = c.counted ? pluralForm(lang.po, c.count) : 0;
+        pattern = e->forms[std::min(form, e->forms.size() - 1)];
+    } else if (hasLetter(c.pattern)) {
+        lang.missed.insert(c.pattern);
+    }
+    std::vector<std::string> args;
+    args.reserve(c.args.size());
+    for (const Composition::Arg& a : c.args)
+        args.push_back(a.gameWords ? lookUp(lang, a.text, a.context, depth + 1) : a.text);
+    std::string out;
+    out.reserve(pattern.size() + 16);
+    for (std::size_t i = 0; i < pattern.size(); ++i) {
+        if (pattern[i] == '%' && i + 1 < pattern.size() && isDigit(pattern[i + 1])) {
+            const auto n = static_cast<std::size_t>(pattern[i + 1] - '1');
+            if (n < args.size()) out += args[n];
+            ++i;
+        } else {
+            out += pattern[i];
+        }
+    }
+    return out;
+}
+
+std::string lookUp(Language& lang, std::string_view finnish, std::string_view context, int depth) {
     if (finnish.empty()) return {};
-    const std::string key(finnish);
-    if (auto it = lang.plain.find(key); it != lang.plain.end()) return it->second;
-    if (auto it = lang.composed.find(key); it != lang.composed.end()) return it->second;
-    if (!hasLetter(finnish)) return key;
-    bool found = false;
-    std::string out = depth < 4 ? lookUpTemplate(lang, finnish, depth, found) : std::string();
+    if (context.empty()) {
+        // A text fill() composed is worked out from its parts; the player's words in it
+        // are never looked up.
+        const Registry& reg = registry();
+        if (const auto it = reg.composed.find(std::string(finnish)); it != reg.composed.end())
+            return depth < 8 ? recompose(lang, it->second, depth) : it->first;
+    }
+    if (const Entry* e = entryOf(lang, context, finnish)) return e->forms.front();
+    if (!hasLetter(finnish)) return std::string(finnish);
     // A text of several lines whose lines are texts of their own.
-    if (!found && finnish.find('\n') != std::string_view::npos) {
-        found = true;
-        out.clear();
+    if (context.empty() && depth < 8 && finnish.find('\n') != std::string_view::npos) {
+        std::string out;
         std::size_t start = 0;
         while (start <= finnish.size()) {
             std::size_t end = finnish.find('\n', start);
@@ -143,19 +178,63 @@ std::string lookUp(Language& lang, std::string_view finnish, int depth) {
             std::string_view line = finnish.substr(start, end - start);
             const bool cr = !line.empty() && line.back() == '\r';
             if (cr) line.remove_suffix(1);
-            out += lookUp(lang, line, depth + 1);
+            out += lookUp(lang, line, {}, depth + 1);
             if (cr) out += '\r';
             if (end == finnish.size()) break;
             out += '\n';
             start = end + 1;
         }
+        return out;
     }
-    if (!found) {
-        if (depth == 0) lang.missed.insert(key);
-        return key;
+    lang.missed.insert(keyOf(context, finnish));
+    return std::string(finnish);
+}
+
+void remember(std::string text, Composition c) {
+    Registry& reg = registry();
+    std::size_t bytes = text.size() + c.pattern.size();
+    for (const Composition::Arg& a : c.args) bytes += a.text.size() + a.context.size();
+    c.serial = ++reg.serial;
+    const auto it = reg.composed.insert_or_assign(std::move(text), std::move(c)).first;
+    reg.order.emplace_back(&it->first, it->second.serial);
+    reg.bytes += bytes;
+    while (reg.order.size() > 1 &&
+           (reg.bytes > kComposedBytes || reg.composed.size() > kComposedTexts)) {
+        const auto [key, serial] = reg.order.front();
+        reg.order.pop_front();
+        const auto old = reg.composed.find(*key);
+        if (old == reg.composed.end() || old->second.serial != serial) continue;
+        std::size_t freed = old->first.size() + old->second.pattern.size();
+        for (const Composition::Arg& a : old->second.args)
+            freed += a.text.size() + a.context.size();
+        reg.bytes -= std::min(freed, reg.bytes);
+        reg.composed.erase(old);
     }
-    if (lang.composed.size() > 20000) lang.composed.clear();
-    lang.composed.emplace(key, out);
+}
+
+std::string compose(std::string_view pattern, bool counted, std::int64_t count,
+                    std::initializer_list<TextArg> args) {
+    std::string out;
+    out.reserve(pattern.size() + 16);
+    for (std::size_t i = 0; i < pattern.size(); ++i) {
+        if (pattern[i] == '%' && i + 1 < pattern.size() && isDigit(pattern[i + 1])) {
+            const auto n = static_cast<std::size_t>(pattern[i + 1] - '1');
+            if (n < args.size()) out += (args.begin() + n)->text;
+            ++i;
+        } else {
+            out += pattern[i];
+        }
+    }
+    // Remembered in Finnish too: the player may switch the language while a
+    // composed text is still on the screen.
+    const std::lock_guard guard(languageLock());
+    Composition c;
+    c.pattern = std::string(pattern);
+    c.counted = counted;
+    c.count = count;
+    for (const TextArg& a : args)
+        c.args.push_back({std::string(a.text), std::string(a.context), a.gameWords});
+    remember(out, std::move(c));
     return out;
 }
 
@@ -224,15 +303,23 @@ bool have(std::string_view code) {
 
 std::vector<TextEntry> readCatalogue(std::string_view po) {
     std::vector<TextEntry> entries;
-    std::string id, str, *into = nullptr;
-    bool fuzzy = false, context = false, inEntry = false;
+    std::string id, plural, str, context, *into = nullptr;
+    std::vector<std::string> forms;
+    bool fuzzy = false, inEntry = false;
     auto finish = [&] {
-        if (inEntry && !fuzzy && !context && !id.empty() && !str.empty())
-            entries.push_back({id, str});
+        const bool translated = forms.empty()
+                                    ? !str.empty()
+                                    : std::none_of(forms.begin(), forms.end(),
+                                                   [](const std::string& f) { return f.empty(); });
+        if (inEntry && !fuzzy && !id.empty() && translated)
+            entries.push_back({id, forms.empty() ? str : forms.front(), context, forms});
         id.clear();
+        plural.clear();
         str.clear();
+        context.clear();
+        forms.clear();
         into = nullptr;
-        fuzzy = context = inEntry = false;
+        fuzzy = inEntry = false;
     };
     std::size_t start = 0;
     while (start < po.size()) {
@@ -244,21 +331,29 @@ std::vector<TextEntry> readCatalogue(std::string_view po) {
         // An entry ends at a blank line, or where the next one's comments or msgid begin.
         const bool next = !line.empty() && (line.front() == '#' || line.rfind("msgctxt ", 0) == 0 ||
                                             line.rfind("msgid ", 0) == 0);
-        if (line.empty() || (next && into == &str)) finish();
+        const bool inTranslation = into == &str || (!forms.empty() && into == &forms.back());
+        if (line.empty() || (next && inTranslation)) finish();
         if (line.empty()) {
         } else if (line.rfind("#,", 0) == 0) {
             if (line.find("fuzzy") != std::string_view::npos) fuzzy = true;
         } else if (line.front() == '#') {
         } else if (line.rfind("msgctxt ", 0) == 0) {
-            context = inEntry = true;
-            into = nullptr;
+            inEntry = true;
+            context = unquote(trimmed(line.substr(8)), ok);
+            into = &context;
         } else if (line.rfind("msgid ", 0) == 0) {
             inEntry = true;
             id = unquote(trimmed(line.substr(6)), ok);
             into = &id;
-        } else if (line.rfind("msgid_plural ", 0) == 0 || line.rfind("msgstr[", 0) == 0) {
-            context = true;  // the game has no plural forms; such an entry is left out
-            into = nullptr;
+        } else if (line.rfind("msgid_plural ", 0) == 0) {
+            plural = unquote(trimmed(line.substr(13)), ok);
+            into = &plural;
+        } else if (line.rfind("msgstr[", 0) == 0) {
+            const std::size_t close = line.find(']');
+            forms.push_back(close == std::string_view::npos
+                                ? std::string()
+                                : unquote(trimmed(line.substr(close + 1)), ok));
+            into = &forms.back();
         } else if (line.rfind("msgstr ", 0) == 0) {
             str = unquote(trimmed(line.substr(7)), ok);
             into = &str;
@@ -268,6 +363,168 @@ std::vector<TextEntry> readCatalogue(std::string_view po) {
     }
     finish();
     return entries;
+}
+
+namespace {
+
+// The Plural-Forms rule of a catalogue's header, evaluated for a count: a C
+// expression in n of numbers, n, parentheses, ! - * / % + - < <= > >= == != && || ?:.
+class PluralRule {
+  public:
+    PluralRule(std::string_view rule, std::int64_t n) : s_(rule), n_(n) {}
+    bool evaluate(std::int64_t& value) {
+        value = ternary();
+        skip();
+        return ok_ && at_ == s_.size();
+    }
+
+  private:
+    void skip() {
+        while (at_ < s_.size() && (s_[at_] == ' ' || s_[at_] == '\t')) ++at_;
+    }
+    bool eat(std::string_view op) {
+        skip();
+        if (s_.substr(at_, op.size()) != op) return false;
+        at_ += op.size();
+        return true;
+    }
+    std::int64_t ternary() {
+        const std::int64_t c = orExpr();
+        if (!eat("?")) return c;
+        const std::int64_t a = ternary();
+        if (!eat(":")) ok_ = false;
+        const std::int64_t b = ternary();
+        return c ? a : b;
+    }
+    std::int64_t orExpr() {
+        std::int64_t v = andExpr();
+        while (ok_ && eat("||")) v = (andExpr() || v) ? 1 : 0;
+        return v;
+    }
+    std::int64_t andExpr() {
+        std::int64_t v = equality();
+        while (ok_ && eat("&&")) v = (equality() && v) ? 1 : 0;
+        return v;
+    }
+    std::int64_t equality() {
+        std::int64_t v = relation();
+        for (;;) {
+            if (eat("=="))
+                v = v == relation();
+            else if (eat("!="))
+                v = v != relation();
+            else
+                return v;
+        }
+    }
+    std::int64_t relation() {
+        std::int64_t v = sum();
+        for (;;) {
+            if (eat("<="))
+                v = v <= sum();
+            else if (eat(">="))
+                v = v >= sum();
+            else if (eat("<"))
+                v = v < sum();
+            else if (eat(">"))
+                v = v > sum();
+            else
+                return v;
+        }
+    }
+    std::int64_t sum() {
+        std::int64_t v = product();
+        for (;;) {
+            if (eat("+"))
+                v += product();
+            else if (eat("-"))
+                v -= product();
+            else
+                return v;
+        }
+    }
+    std::int64_t product() {
+        std::int64_t v = unary();
+        for (;;) {
+            const bool times = eat("*");
+            const bool divide = !times && eat("/");
+            const bool modulo = !times && !divide && eat("%");
+            if (!times && !divide && !modulo) return v;
+            const std::int64_t w = unary();
+            if (times)
+                v *= w;
+            else if (w == 0)
+                ok_ = false;
+            else
+                v = divide ? v / w : v % w;
+        }
+    }
+    std::int64_t unary() {
+        if (eat("!")) return !unary();
+        if (eat("(")) {
+            const std::int64_t v = ternary();
+            if (!eat(")")) ok_ = false;
+            return v;
+        }
+        if (eat("n")) return n_;
+        skip();
+        std::int64_t v = 0;
+        const std::size_t first = at_;
+        while (at_ < s_.size() && s_[at_] >= '0' && s_[at_] <= '9' && v < 1'000'000'000)
+            v = v * 10 + (s_[at_++] - '0');
+        if (at_ == first) ok_ = false;
+        return v;
+    }
+    std::string_view s_;
+    std::size_t at_ = 0;
+    std::int64_t n_;
+    bool ok_ = true;
+};
+
+// The header's Plural-Forms rule: "plural=<expression>".
+std::string pluralRuleOf(std::string_view po) {
+    const std::size_t header = po.find("Plural-Forms:");
+    if (header == std::string_view::npos) return {};
+    const std::size_t rule = po.find("plural=", header);
+    if (rule == std::string_view::npos) return {};
+    const std::size_t end = po.find_first_of(";\\\n\"", rule);
+    return std::string(po.substr(rule + 7, end == std::string_view::npos ? end : end - rule - 7));
+}
+
+}  // namespace
+
+std::size_t pluralForm(std::string_view po, std::int64_t count) {
+    std::int64_t form = 0;
+    if (!PluralRule(pluralRuleOf(po), count).evaluate(form) || form < 0) return 0;
+    return static_cast<std::size_t>(form);
+}
+
+std::string shownLogLine(std::string_view context, std::string_view finnish) {
+    std::string line;
+    auto put = [&line](std::string_view text) {
+        for (char c : text) {
+            switch (c) {
+                case '\\':
+                    line += "\\\\";
+                    break;
+                case '\n':
+                    line += "\\n";
+                    break;
+                case '\r':
+                    line += "\\r";
+                    break;
+                case '\t':
+                    line += "\\t";
+                    break;
+                default:
+                    line += c;
+            }
+        }
+    };
+    put(context);
+    line += '\t';
+    put(finnish);
+    return line;
 }
 
 std::vector<int> placeholdersOf(std::string_view text) {
@@ -296,26 +553,39 @@ std::string currentLanguage() {
     return language().code;
 }
 
-bool setLanguage(std::string_view code) {
-    Language fresh;
-    const bool known = code == "fi" || !catalogueText(code).empty();
-    if (known && code != "fi") {
-        fresh.code = std::string(code);
-        for (const TextEntry& e : entriesOf(code)) {
-            if (placeholdersOf(e.finnish).empty())
-                fresh.plain.emplace(e.finnish, e.translated);
-            else
-                fresh.templates.push_back(templateOf(e));
-        }
-        // The most written-out templates first, so that a longer one wins over
-        // a shorter one that its text would also fit.
-        std::stable_sort(
-            fresh.templates.begin(), fresh.templates.end(),
-            [](const Template& a, const Template& b) { return a.literalLength > b.literalLength; });
+namespace {
+
+// A language with its catalogue's entries.
+Language loaded(std::string_view code) {
+    Language lang;
+    if (code == "fi" || catalogueText(code).empty()) return lang;
+    lang.code = std::string(code);
+    lang.po = catalogueText(code);
+    for (const TextEntry& e : entriesOf(code)) {
+        Entry entry{shownLogLine(e.context, e.finnish),
+                    e.forms.empty() ? std::vector<std::string>{e.translated} : e.forms};
+        lang.entries.emplace(keyOf(e.context, e.finnish), std::move(entry));
     }
+    return lang;
+}
+
+}  // namespace
+
+bool setLanguage(std::string_view code) {
+    const bool known = code == "fi" || !catalogueText(code).empty();
+    Language fresh = loaded(known ? code : "fi");
     const std::lock_guard guard(languageLock());
     language() = std::move(fresh);
     return known;
+}
+
+std::string translateTo(std::string_view code, std::string_view finnish) {
+    const std::lock_guard guard(languageLock());
+    static std::map<std::string, Language, std::less<>> others;
+    auto it = others.find(code);
+    if (it == others.end()) it = others.emplace(std::string(code), loaded(code)).first;
+    if (it->second.code == "fi") return std::string(finnish);
+    return lookUp(it->second, finnish, {}, 0);
 }
 
 std::string desktopLanguage(const char* languageList, const char* lcAll, const char* lcMessages,
@@ -347,33 +617,46 @@ std::string desktopLanguage() {
                            std::getenv("LC_MESSAGES"), std::getenv("LANG"));
 }
 
-std::string fill(std::string_view pattern, std::initializer_list<std::string_view> args) {
-    std::string out;
-    out.reserve(pattern.size() + 16);
-    for (std::size_t i = 0; i < pattern.size(); ++i) {
-        if (pattern[i] == '%' && i + 1 < pattern.size() && isDigit(pattern[i + 1])) {
-            const auto n = static_cast<std::size_t>(pattern[i + 1] - '1');
-            if (n < args.size()) out += *(args.begin() + n);
-            ++i;
-        } else {
-            out += pattern[i];
-        }
-    }
-    return out;
+TextArg word(std::string_view finnish) {
+    TextArg a(finnish);
+    a.gameWords = true;
+    return a;
+}
+
+TextArg word(std::string_view context, std::string_view finnish) {
+    TextArg a = word(finnish);
+    a.context = context;
+    return a;
+}
+
+std::string fill(std::string_view pattern, std::initializer_list<TextArg> args) {
+    return compose(pattern, false, 0, args);
+}
+
+std::string fillCount(std::string_view pattern, std::int64_t count,
+                      std::initializer_list<TextArg> args) {
+    return compose(pattern, true, count, args);
 }
 
 std::string translate(std::string_view finnish) {
     const std::lock_guard guard(languageLock());
     Language& lang = language();
     if (lang.code == "fi") return std::string(finnish);
-    return lookUp(lang, finnish, 0);
+    return lookUp(lang, finnish, {}, 0);
+}
+
+std::string translate(std::string_view context, std::string_view finnish) {
+    const std::lock_guard guard(languageLock());
+    Language& lang = language();
+    if (lang.code == "fi") return std::string(finnish);
+    return lookUp(lang, finnish, context, 0);
 }
 
 std::vector<std::string> inEveryLanguage(std::string_view finnish) {
     std::vector<std::string> all{std::string(finnish)};
     for (const BuiltInCatalogue& c : builtInCatalogues())
         for (const TextEntry& e : entriesOf(c.language))
-            if (e.finnish == finnish) all.push_back(e.translated);
+            if (e.finnish == finnish && e.context.empty()) all.push_back(e.translated);
     return all;
 }
 

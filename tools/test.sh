@@ -7,7 +7,12 @@ export XDG_RUNTIME_DIR="${XDG_RUNTIME_DIR:-/tmp/kontio-runtime-$(id -u)}"
 mkdir -p "$XDG_RUNTIME_DIR" && chmod 700 "$XDG_RUNTIME_DIR"
 cmake --preset default
 cmake --build --preset default
-ctest --preset default
+# Every process of the tests notes the catalogue entries it shows; afterwards
+# each entry must have been shown by some test in its language.
+shown="$PWD/build/default/shown-entries"
+rm -rf "$shown" && mkdir -p "$shown"
+KONTIO_SHOWN_LOG="$shown" ctest --preset default
+build/default/tests/shown_entries_check "$shown"
 # Clang 14 with the address and undefined-behaviour sanitizers, at -O1: every
 # test again (model, headless, offscreen screens, end to end) but the desktop
 # ones under the window manager, and each fuzz target over its corpus and a

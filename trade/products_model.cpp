@@ -56,7 +56,7 @@ ProductsModel::Goods ProductsModel::addAutoBoxes() {
     for (Product p : kAutoTradeOrder) {
         goods[p] = &checkBox(std::string(info(p).autoBox), std::string(info(p).autoCaption))
                         .in("taulu")
-                        .titled(fill(N_("Myy automaattisesti: %1"), {info(p).autoCaption}))
+                        .titled(fill(N_("Myy automaattisesti: %1"), {word(info(p).autoCaption)}))
                         .changed([this, p] { game.held.autoTrade[p] = autoBoxes[p]->checked; });
     }
     return goods;

@@ -19,13 +19,14 @@ Screen::Screen(const QString& name, QWidget* parent)
     ui::fillBackground(this, Qt::black);
 }
 
-void Screen::setGameTitle(std::string finnish) {
+void Screen::setGameTitle(std::string finnish, std::string context) {
     gameTitle_ = std::move(finnish);
+    titleContext_ = std::move(context);
     retitle();
 }
 
 void Screen::retitle() {
-    const QString title = ui::toQ(translate(gameTitle_));
+    const QString title = ui::toQ(translate(titleContext_, gameTitle_));
     if (windowTitle() != title) setWindowTitle(title);
 }
 

@@ -22,7 +22,8 @@ class Screen : public QWidget {
     // The window's title as the game writes it, in Finnish (the screen's name
     // unless the screen gives another); the window shows it in the player's
     // language. retitle() shows it again after the language has changed.
-    void setGameTitle(std::string finnish);
+    // A title that is one of the game's words in a context is marked C_(context, ...).
+    void setGameTitle(std::string finnish, std::string context = {});
     void retitle();
 
     // Sets the picture of one of the screen's picture controls; an empty
@@ -62,6 +63,7 @@ class Screen : public QWidget {
 
   private:
     std::string gameTitle_;
+    std::string titleContext_;
 };
 
 // Paints a picture scaled to cover the widget, or nothing when it has none.

@@ -7,6 +7,7 @@
 
 #include "assets/animals_model.h"
 #include "state/new_game.h"
+#include "tests/support/english.h"
 #include "tests/support/fixture.h"
 
 namespace kontio {
@@ -97,6 +98,7 @@ TEST_F(AnimalsWindow, ChoosingAKindFillsAndShowsThePanel) {
         EXPECT_TRUE(model.akkuna.visible);
         EXPECT_EQ(model.Otsikko.text, k.name);
         EXPECT_EQ(model.info.text, k.description);
+        testing::expectEnglish(model.info.text);
         EXPECT_EQ(model.ostohinta.text, std::to_string(k.buyPrice));
         EXPECT_EQ(model.myyntihinta.text, std::to_string(k.sellPrice));
         EXPECT_EQ(model.lihaa.text, std::to_string(k.meat));

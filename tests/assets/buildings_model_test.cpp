@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "assets/buildings_model.h"
+#include "tests/support/english.h"
 #include "tests/support/fixture.h"
 
 namespace kontio {
@@ -79,6 +80,7 @@ TEST_F(Rakennukset, ChoosingABuildingOffersItOnThePanel) {
         EXPECT_EQ(m.Kohde.text, c.name);
         EXPECT_EQ(m.Hinta.text, c.price) << c.name;
         EXPECT_EQ(m.info.text, c.description);
+        testing::expectEnglish(m.info.text);
         EXPECT_EQ(m.Kuva.picture, m.at(c.box).picture);
         EXPECT_TRUE(m.akkuna.visible);
         EXPECT_EQ(host.cashSignRefreshes, ++refreshes) << c.name;

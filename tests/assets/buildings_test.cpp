@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "assets/buildings.h"
+#include "tests/support/english.h"
 #include "tests/support/fixture.h"
 
 namespace kontio {
@@ -108,6 +109,22 @@ TEST_F(Build, EachOnceBuildingTestsItsOwnCount) {
     EXPECT_FALSE(build(game, *findBuilding("Rehuntuotanto"), 10000));
     EXPECT_EQ(host.messages, std::vector<std::string>{"Sinulla on jo rehuntuotantolaitos"});
     EXPECT_EQ(s.cash, 40000.0f);
+}
+
+// Each once building that stands turns a purchase away with its own text,
+// which reads in English too.
+TEST_F(Build, EveryStandingOnceBuildingIsRefusedWithItsOwnText) {
+    for (const BuildingInfo& b : kBuildings) {
+        testing::expectEnglish(b.name);
+        if (!b.count) continue;
+        SCOPED_TRACE(std::string(b.name));
+        host.messages.clear();
+        s.cash = 1e6f;
+        s.buildings.*(b.count) = 1;
+        EXPECT_FALSE(build(game, b, b.price));
+        EXPECT_EQ(host.messages, std::vector<std::string>{std::string(b.refusal)});
+        testing::expectEnglish(b.refusal);
+    }
 }
 
 // A capacity stops at the largest value its field holds: the extension that

@@ -325,6 +325,36 @@ TEST_F(WorkforceScreenModel, DismissingTheLastWorkerEmptiesTheSummaries) {
     EXPECT_EQ(text("yhtpalk"), "0");
 }
 
+// The lawsuit in English names the kind as the sentence's subject; Finnish
+// keeps its own bytes.
+TEST_F(WorkforceScreenModel, TheLawsuitReadsInEnglish) {
+    struct Case {
+        W kind;
+        const char* item;
+        const char* english;
+    };
+    for (const Case& c : {Case{W::Teurastaja, "Teurastaja",
+                               "Your butcher was not happy to be dismissed and took you to court. "
+                               "You had to pay: 4500"},
+                          Case{W::Vahtikoira, "Vahtikoira",
+                               "Your watchdog was not happy to be dismissed and took you to "
+                               "court. You had to pay: 4500"}}) {
+        SCOPED_TRACE(c.item);
+        s.cash = 10000;
+        s.workerCount[c.kind] = 1;
+        setLanguage("en");
+        open();
+        choose(c.item);
+        random.add({0.0, 0.5});
+        model.click("Command5");
+        EXPECT_EQ(translate(host.eventText), c.english);
+        setLanguage("fi");
+        EXPECT_EQ(host.eventText, std::string(c.item) +
+                                      " ei ollut tyytyväinen erottamiseen ja haastoi sinut "
+                                      "oikeuteen. Jouduit korvaamaan :4500");
+    }
+}
+
 TEST_F(WorkforceScreenModel, DismissingOneOfSeveralKeepsTheRestOnTheBill) {
     s.workerCount[W::Siivooja] = 3;
     open();

@@ -8,6 +8,7 @@
 
 #include "assets/workforce.h"
 #include "state/fault.h"
+#include "tests/support/english.h"
 #include "tests/support/fixture.h"
 
 namespace kontio {
@@ -28,11 +29,16 @@ TEST(HelpKinds, TheListNamesEveryKindOnceInTheScreensOrder) {
         ASSERT_NE(k, nullptr);
         EXPECT_EQ(k->type, workerNamed(order[i]));
         EXPECT_EQ(&helpKind(k->type), k);
+        // As the subject of a sentence the kind is its name in Finnish.
+        EXPECT_EQ(subjectOf(k->type), order[i]);
     }
 }
 
 TEST(HelpKinds, MachinesAndOtherTextsNameNoKind) {
-    for (std::string_view text : kMachines) EXPECT_EQ(helpKindNamed(text), nullptr) << text;
+    for (std::string_view text : kMachines) {
+        EXPECT_EQ(helpKindNamed(text), nullptr) << text;
+        testing::expectEnglish(text);
+    }
     EXPECT_EQ(helpKindNamed("Työntekijä"), nullptr);
     EXPECT_EQ(helpKindNamed("metsuri"), nullptr);
     EXPECT_EQ(helpKindNamed(""), nullptr);
@@ -45,6 +51,8 @@ TEST(HelpKinds, OnlyTheTannerAndTheWatchdogHaveAFixedWage) {
         const bool noOvertime = fixed || k.type == W::Kirjanpitaja || k.type == W::Siementaja;
         EXPECT_EQ(k.wageSettable, !fixed);
         EXPECT_EQ(k.overtimeSettable, !noOvertime);
+        testing::expectEnglish(k.name);
+        testing::expectEnglish(k.description);
         // Every base wage but the tanner's is the kind's standard wage.
         if (k.type != W::Nahkuri) {
             EXPECT_EQ(k.baseWage, info(k.type).standardWage);
@@ -237,6 +245,7 @@ TEST_F(Workforce, StressIsJudgedByTheKindsThatWorkNoOvertime) {
         testing::setUpNewFarm(s);
         for (int i = 0; i < c.overtimeKinds; ++i) s.overtime[i] = kTrue;
         EXPECT_EQ(stressVerdict(s, c.workers), c.verdict);
+        if (*c.verdict) testing::expectEnglish(c.verdict);
     }
 }
 
@@ -261,6 +270,7 @@ TEST_F(Workforce, MotivationIsWorkedOutAfreshAndJudgedByItsSum) {
         testing::setUpNewFarm(s);
         s.wage[W::Tallimestari] = 7000 + 1000 * c.points;
         EXPECT_EQ(motivationVerdict(game, 1), c.verdict);
+        testing::expectEnglish(c.verdict);
         EXPECT_EQ(s.motivation[W::Tallimestari], c.points);
     }
 }

@@ -5,6 +5,8 @@
 #include "career/life_story.h"
 #include "career/situation_model.h"
 #include "career/status.h"
+#include "state/translation.h"
+#include "tests/support/english.h"
 #include "tests/support/fixture.h"
 
 namespace kontio {
@@ -39,6 +41,7 @@ TEST(LifeStoryTables, VerdictOnTheGoalByModeScoreAndYear) {
              {"", 100000, 1990, ""},
          }) {
         EXPECT_EQ(goalVerdict(c.mode, c.score, c.year), c.verdict) << c.mode << " " << c.score;
+        if (!c.verdict.empty()) testing::expectEnglish(c.verdict);
     }
 }
 
@@ -58,6 +61,7 @@ TEST(LifeStoryTables, MoneyWordByNetWorth) {
                    {200000, "mahtavat"},
                    {200001, "valtavat"}}) {
         EXPECT_EQ(moneyWord(c.worth), c.word) << c.worth;
+        testing::expectEnglish(c.word);
     }
 }
 
@@ -92,6 +96,7 @@ TEST(LifeStoryTables, LinesOnWhatTheFarmOwned) {
              {workers, 10, "Sinulla on 10 alaista palkkalistoilla, joka on hyvin."},
          }) {
         EXPECT_EQ(c.line(c.n), c.text) << c.n;
+        testing::expectEnglish(c.line(c.n));
     }
 }
 
@@ -115,6 +120,7 @@ TEST(LifeStoryTables, ClosingJudgementByScore) {
               "Olet todella hyvä maanviljelijä joka osaa sijoituksilla tienata omaisuuden!"},
          }) {
         EXPECT_EQ(closingJudgement(c.score), c.line) << c.score;
+        testing::expectEnglish(c.line);
     }
 }
 
@@ -226,6 +232,60 @@ TEST_F(LifeStory, MillionCareerIsJudgedOnTheMillionOnlyOnceItWasGathered) {
         s.loanBalance = c.loan;
         EXPECT_EQ(lifeStory(s)[7], "  aikana " + std::string(c.verdict)) << c.cash;
     }
+}
+
+// In English the story reads as sentences, and the counts take their forms.
+TEST_F(LifeStory, TheStoryReadsInEnglishWithEachCountInItsForm) {
+    setUpRichFarm();
+    s.gameMode = std::string(modes::Miljoona);
+    s.year = 1981;
+    s.animals = {};
+    s.animals.cows = 1;
+    s.buildings = {};
+    s.buildings.dairy = 1;
+    s.fieldHectares = 1;
+    s.forestHectares = 0;
+    s.workerCount = {};
+    s.workerCount[WorkerType::Metsuri] = 1;
+    const std::vector<std::string> english{
+        "",
+        "         Your story:",
+        "",
+        "    You began your farming career in 1980",
+        "    and retired in 1981. Your goal was to",
+        "        gather a million as fast as you could.",
+        "    In this 1 year",
+        "    you gathered your million really fast!",
+        "You own just 1 animal.",
+        "You put up only one building on your farm.",
+        "You owned just 1 hectare of land.",
+        "You have 1 person on your payroll.",
+        "You are a really skilled farmer and know how to make the most of your money.",
+        "",
+        "       The end.......",
+    };
+    std::vector<std::string> shown;
+    for (const std::string& line : lifeStory(s)) shown.push_back(translateTo("en", line));
+    EXPECT_EQ(shown, english);
+
+    // Two of each, and a story of several years in another career.
+    s.gameMode = std::string(modes::Vapaa);
+    s.year = 1983;
+    s.animals.cows = 2;
+    s.fieldHectares = 2;
+    s.workerCount[WorkerType::Metsuri] = 2;
+    s.cash = 500;
+    s.loanBalance = 0;
+    s.depositBalance = 0;
+    shown.clear();
+    for (const std::string& line : lifeStory(s)) shown.push_back(translateTo("en", line));
+    ASSERT_EQ(shown.size(), 16u);
+    EXPECT_EQ(shown[5], "        succeed in farming as well as you could.");
+    EXPECT_EQ(shown[6], "    In these 3 years");
+    EXPECT_EQ(shown[8], "    You were left with a mere 500 in cash.");
+    EXPECT_EQ(shown[9], "You own a mere 2 animals.");
+    EXPECT_EQ(shown[11], "You owned a mere 2 hectares of land.");
+    EXPECT_EQ(shown[12], "You have 2 people on your payroll.");
 }
 
 TEST_F(LifeStory, AnEmptyFarmGetsTheFirstLineOfEveryTable) {

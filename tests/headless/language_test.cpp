@@ -1,6 +1,7 @@
 // The game in English beside Finnish, played headless: the texts follow the
 // language, the game and its files do not.
 #include <algorithm>
+#include <chrono>
 #include <fstream>
 #include <iterator>
 #include <set>
@@ -83,7 +84,7 @@ TEST(HeadlessLanguage, EnglishChangesTheTextsAndNeitherTheGameNorItsFiles) {
         const std::string date =
             finnish.reportCaptions[i].substr(std::string("Äijälä - Kuukausiraportti : ").size());
         EXPECT_EQ(finnish.reportCaptions[i], "Äijälä - Kuukausiraportti : " + date);
-        EXPECT_EQ(english.reportCaptions[i], "Äijälä - Monthly report : " + date);
+        EXPECT_EQ(english.reportCaptions[i], "Äijälä - Monthly report: " + date);
     }
 
     // The same game, and the same bytes in its files.
@@ -147,6 +148,10 @@ TEST(HeadlessLanguage, ATenYearCareerInEnglishMeetsNoTextWithoutAnEnglishEntry) 
     for (int press = 0; press < 4000 && !tenYears; ++press) {
         const Json day = act(player, "click", "Kontio", "Command4");
         ASSERT_FALSE(day.contains("error")) << day;
+        // The farmer's name is the player's, not the word "Kana" of the game.
+        for (const Json& e : entriesWith(day["shown"], "report"))
+            EXPECT_EQ(e["report"].get<std::string>().rfind("Kana - Monthly report: ", 0), 0u)
+                << e["report"];
         if (!entriesWith(day["shown"], "report").empty()) {
             if (player.state()["state"]["month"] == 12) lookAtEveryWindow(player);
             act(player, "click", "Raportti", "Command1");
@@ -178,6 +183,41 @@ TEST(HeadlessLanguage, ATenYearCareerInEnglishMeetsNoTextWithoutAnEnglishEntry) 
         return "texts without an English entry:" + all;
     }();
     setLanguage("fi");
+}
+
+// The time of the month end's day, with a farmer whose name is sixteen
+// megabytes long (a saved game can hold one), and the report's caption.
+std::pair<std::chrono::steady_clock::duration, std::string> monthEndWithAHugeName(
+    std::string_view language, const std::string& name) {
+    setLanguage(language);
+    TempInstallation install(true);
+    Player player(install.root());
+    player.run(newGame("Kana"));
+    for (int press = 0; press < 40 && player.state()["state"]["day"] != 30; ++press)
+        player.run(R"({"do":"day"})");
+    player.session.game().state.playerName = name;
+    const auto start = std::chrono::steady_clock::now();
+    const Json day = player.run(R"({"do":"day"})");
+    const auto took = std::chrono::steady_clock::now() - start;
+    std::string caption;
+    for (const Json& e : entriesWith(day["shown"], "report")) caption = e["report"];
+    setLanguage("fi");
+    return {took, caption};
+}
+
+// The player's words are never looked up, and a lookup costs time in
+// proportion to its text: the month end takes no longer in English.
+TEST(HeadlessLanguage, AMonthEndWithAHugeNameTakesNoLongerInEnglishThanInFinnish) {
+    const std::string name(std::size_t{16} << 20, 'K');
+    const auto [finnishTime, finnish] = monthEndWithAHugeName("fi", name);
+    const auto [englishTime, english] = monthEndWithAHugeName("en", name);
+    ASSERT_EQ(finnish.rfind(name, 0), 0u);
+    ASSERT_EQ(english.rfind(name, 0), 0u);
+    EXPECT_EQ(finnish.substr(name.size(), 22), " - Kuukausiraportti : ");
+    EXPECT_EQ(english.substr(name.size(), 19), " - Monthly report: ");
+    EXPECT_LT(englishTime, 3 * finnishTime + std::chrono::seconds(3))
+        << std::chrono::duration<double>(englishTime).count() << " s in English, "
+        << std::chrono::duration<double>(finnishTime).count() << " s in Finnish";
 }
 
 }  // namespace

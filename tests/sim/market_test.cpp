@@ -75,26 +75,27 @@ struct LimitCase {
     int floorBelow;
     int floorTo;
     const char* crashName;
+    const char* english;  // the good in an English sentence
 };
 
 constexpr std::array<LimitCase, kProductCount> kLimits{{
-    {P::Maito, 1, 5, -2, -2, "Maidon"},
-    {P::Liha, 2, 10, -3, -3, "Lihan"},
-    {P::Villa, 2, 10, -3, -3, "Villan"},
-    {P::Muna, 1, 5, -2, -2, "Kanamunien"},
-    {P::Turkki, 24, 200, -100, -100, "Turkkejen"},
-    {P::Rehu, 2, 6, -2, -2, "Rehun"},
-    {P::Puu, 2, 20, -3, -3, "Raakapuun"},
-    {P::Lauta, 2, 30, -4, -4, "Laudan"},
-    {P::Vihannes, 1, 20, -5, -5, "Vihannesten"},
-    {P::Juusto, 1, 10, -6, -6, "Juuston"},
-    {P::Jauho, 2, 20, -4, -4, "Jauhojen"},
-    {P::Vilja, 1, 10, -3, -3, "Viljan"},
-    {P::Lanta, 1, 5, -2, -2, "Lannoitteen"},
-    {P::Leipa, 5, 20, -10, -8, "Leivän"},
-    {P::Vaate, 9, 40, -20, -20, "Vaatteiden"},
-    {P::Makkara, 4, 20, -8, -8, "Makkaratuotteiden"},
-    {P::Leivos, 9, 20, -10, -10, "Leivosten"},
+    {P::Maito, 1, 5, -2, -2, "Maidon", "milk"},
+    {P::Liha, 2, 10, -3, -3, "Lihan", "meat"},
+    {P::Villa, 2, 10, -3, -3, "Villan", "wool"},
+    {P::Muna, 1, 5, -2, -2, "Kanamunien", "eggs"},
+    {P::Turkki, 24, 200, -100, -100, "Turkkejen", "furs"},
+    {P::Rehu, 2, 6, -2, -2, "Rehun", "feed"},
+    {P::Puu, 2, 20, -3, -3, "Raakapuun", "timber"},
+    {P::Lauta, 2, 30, -4, -4, "Laudan", "boards"},
+    {P::Vihannes, 1, 20, -5, -5, "Vihannesten", "vegetables"},
+    {P::Juusto, 1, 10, -6, -6, "Juuston", "cheese"},
+    {P::Jauho, 2, 20, -4, -4, "Jauhojen", "flour"},
+    {P::Vilja, 1, 10, -3, -3, "Viljan", "grain"},
+    {P::Lanta, 1, 5, -2, -2, "Lannoitteen", "manure"},
+    {P::Leipa, 5, 20, -10, -8, "Leivän", "bread"},
+    {P::Vaate, 9, 40, -20, -20, "Vaatteiden", "clothes"},
+    {P::Makkara, 4, 20, -8, -8, "Makkaratuotteiden", "sausages"},
+    {P::Leivos, 9, 20, -10, -10, "Leivosten", "pastries"},
 }};
 
 TEST_F(MarketPrices, AnOffsetAtItsCeilingStaysAndOnePastItCrashesWithNews) {
@@ -121,6 +122,8 @@ TEST_F(MarketPrices, AnOffsetAtItsCeilingStaysAndOnePastItCrashesWithNews) {
             EXPECT_EQ(g.state.priceDrift[c.product], 0);
             EXPECT_EQ(h.notices,
                       std::vector<std::string>{std::string(c.crashName) + " kurssi romahti!"});
+            EXPECT_EQ(translateTo("en", h.notices.at(0)),
+                      "The price of " + std::string(c.english) + " crashed!");
             EXPECT_TRUE(h.eventVisible);
             EXPECT_EQ(h.eventPicture, "\\Kuvat\\sattumat\\lehti.jpg");
             EXPECT_FALSE(h.noticesVisible);
@@ -221,6 +224,38 @@ TEST_F(MarketPrices, TheNewsDrawChoosesOneOfFiveTexts) {
         moveMarketPrices(g);
         EXPECT_EQ(h.eventText, text);
         EXPECT_EQ(h.eventPicture, "\\Kuvat\\sattumat\\lehti.jpg");
+    }
+}
+
+// In English the good is named in lower case inside each of the five texts.
+TEST_F(MarketPrices, TheNewsReadsInEnglish) {
+    const std::array<std::pair<double, const char*>, 5> cases{{
+        {0.0,
+         "Market crash! The price of eggs collapsed at one stroke. Is the future of farming in the "
+         "balance?"},
+        {0.2,
+         "The price of eggs collapsed. Experts say this was to be expected after the price had "
+         "climbed too high."},
+        {0.5,
+         "The price of eggs collapsed at one stroke. After its high price, inflation sent the "
+         "price of eggs on a long slide downhill."},
+        {0.7,
+         "Prices fell sharply. The price of eggs took a steep fall on the market today. Farming "
+         "may suffer, but buyers are pleased."},
+        {0.99,
+         "A great crash today. The price of eggs dropped this afternoon. Farmers are worried "
+         "about their future."},
+    }};
+    for (auto [draw, text] : cases) {
+        SCOPED_TRACE(draw);
+        testing::FakeHost h;
+        testing::ScriptedRandom r;
+        Game g{r, h};
+        g.state.priceDrift[P::Muna] = 7;
+        for (int i = 0; i < 17; ++i) r.add(0.0);
+        r.add(draw);
+        moveMarketPrices(g);
+        EXPECT_EQ(translateTo("en", h.eventText), text);
     }
 }
 

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "state/fault_handler.h"
+#include "state/translation.h"
 #include "tests/support/fixture.h"
 
 namespace kontio {
@@ -23,6 +24,26 @@ TEST(FaultMessage, NamesTheFaultAndItsSolution) {
                   "Yritetäänkö vielä jatkaa peliä viasta huolimatta?");
 }
 
+// In English every line reads in English, the fault's own description too,
+// and the player is sent to the English guide.
+TEST(FaultMessage, ReadsInEnglishAndNamesTheEnglishGuide) {
+    const std::string m = translateTo("en", faultMessage(Fault(53, "Tiedostoa ei löydy"), 5));
+    const std::string s20(20, ' ');
+    EXPECT_EQ(m,
+              "A fault occurred somewhere in the game, but the game will try to solve the problem "
+              "itself.\nIf the game cannot go on, load it again. The guide that comes with the "
+              "game, guide.htm, may have a solution to the fault. If the problem goes on, contact "
+              "the author.\n\n" +
+                  s20 + "Cause: fault no. 53  Description: File not found\n\nSolution:\n" +
+                  translateTo("en", faultSolution(53)) +
+                  "\n\n\nNote! The game has already met 5 problems. It probably cannot go on "
+                  "normally. Close the game and try starting it again. If the problem does not go "
+                  "away, install the game again. If even that does not solve it, download the game "
+                  "from its website again.\n\n" +
+                  s20 + "Try to carry on with the game despite the fault?");
+    EXPECT_EQ(m.find("ohjeita.htm"), std::string::npos);
+}
+
 TEST(FaultMessage, SolutionsByNumber) {
     EXPECT_EQ(faultSolution(53), faultSolution(76));
     EXPECT_NE(faultSolution(53), faultSolution(62));
@@ -39,9 +60,9 @@ TEST(FaultMessage, WarningParagraphFromTheFifthFault) {
     const std::string m = faultMessage(Fault(6), 5);
     EXPECT_NE(m.find("\n\n\nHuom! pelissä on tullut jo 5 ongelmaa. Peliä ei todennäköisesti"),
               std::string::npos);
-    EXPECT_NE(m.find("lataa peli sivustolta uudestaan.\n\n" + std::string(20, ' ') +
-                     "Yritetäänkö vielä"),
-              std::string::npos);
+    EXPECT_NE(
+        m.find("lataa peli sivustolta uudestaan.\n\n" + std::string(20, ' ') + "Yritetäänkö vielä"),
+        std::string::npos);
 }
 
 class HandleFault : public GameTest {};

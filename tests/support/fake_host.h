@@ -1,6 +1,7 @@
 // A host that records what the player was shown and answers from a script.
 #pragma once
 
+#include <cstdlib>
 #include <deque>
 #include <functional>
 #include <set>
@@ -9,6 +10,7 @@
 #include <vector>
 
 #include "state/host.h"
+#include "state/translation.h"
 
 namespace kontio::testing {
 
@@ -25,6 +27,17 @@ struct Question {
 struct TextPrompt {
     std::string prompt, title, defaultText;
 };
+
+// Where the tests note the catalogue entries they show (KONTIO_SHOWN_LOG),
+// the fake screen reads each text it is shown in English as well, so the
+// paths the model tests take count as shown in English.
+inline void readInEnglish(std::string_view text) {
+    static const bool noting = [] {
+        const char* log = std::getenv("KONTIO_SHOWN_LOG");
+        return log && *log;
+    }();
+    if (noting) translateTo("en", text);
+}
 
 class FakeHost final : public Host {
   public:
@@ -59,6 +72,7 @@ class FakeHost final : public Host {
 
     void message(std::string_view text) override {
         messages.emplace_back(text);
+        readInEnglish(text);
         log.push_back("message " + std::string(text));
         if (whileMessageShows) whileMessageShows();
     }
@@ -71,12 +85,16 @@ class FakeHost final : public Host {
             answers.pop_front();
         }
         questions.push_back({std::string(title), std::string(text), icon, a, preselected});
+        readInEnglish(title);
+        readInEnglish(text);
         log.push_back("question " + std::string(title));
         return a;
     }
     std::string askText(std::string_view prompt, std::string_view title,
                         std::string_view def) override {
         prompts.push_back({std::string(prompt), std::string(title), std::string(def)});
+        readInEnglish(prompt);
+        readInEnglish(title);
         if (texts.empty()) return std::string(def);
         std::string t = texts.front();
         texts.pop_front();
@@ -84,6 +102,7 @@ class FakeHost final : public Host {
     }
     void postNotice(std::string_view text) override {
         notices.emplace_back(text);
+        readInEnglish(text);
         log.push_back("notice " + std::string(text));
     }
     void setNoticesVisible(bool v) override {
@@ -103,11 +122,13 @@ class FakeHost final : public Host {
         eventPicture = picture;
         eventText = text;
         eventTexts.emplace_back(text);
+        readInEnglish(text);
         log.push_back("event " + std::string(picture));
     }
     void setEventText(std::string_view text) override {
         eventText = text;
         eventTexts.emplace_back(text);
+        readInEnglish(text);
     }
     void hideEvent() override {
         eventVisible = false;
@@ -117,6 +138,8 @@ class FakeHost final : public Host {
         reportVisible = true;
         reportCaption = caption;
         reportLines = lines;
+        readInEnglish(caption);
+        for (const std::string& line : lines) readInEnglish(line);
         log.push_back("report " + std::string(caption));
     }
     bool reportShown() const override { return reportVisible; }

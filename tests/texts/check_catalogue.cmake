@@ -1,5 +1,6 @@
 # The catalogues against the code: xgettext extracts every text marked N_ from
-# the game's sources, and each catalogue (po/<language>.po) must translate
+# the game's sources (N_ a text, NP_ a text with plural forms, C_ a word in a
+# context), and each catalogue (po/<language>.po) must translate
 # every one of them, hold no entry that the code no longer has, and use in
 # each translation the same placeholders as its Finnish text (msgfmt --check).
 # Run with -DSOURCE=<top of the tree> -DWORK=<a scratch folder>.
@@ -20,7 +21,8 @@ list(SORT sources)
 file(MAKE_DIRECTORY "${WORK}")
 execute_process(
   COMMAND ${XGETTEXT} --from-code=UTF-8 --language=C++ --qt --keyword= --keyword=N_
-          --flag=N_:1:qt-format --add-comments=TRANSLATORS: --package-name=Kontio
+          --keyword=NP_:1,2 --keyword=C_:1c,2 --flag=N_:1:qt-format --flag=NP_:1:qt-format
+          --flag=NP_:2:qt-format --add-comments=TRANSLATORS: --package-name=Kontio
           --output=${WORK}/kontio.pot ${sources}
   WORKING_DIRECTORY "${SOURCE}" RESULT_VARIABLE rc ERROR_VARIABLE err)
 if(NOT rc EQUAL 0)
