@@ -41,6 +41,7 @@
 #include "state/installation.h"
 #include "state/translation.h"
 #include "tests/screens/screen_support.h"
+#include "tests/web/layout_record.h"
 #include "ui/accessibility.h"
 #include "ui/cash_sign.h"
 #include "ui/event_window.h"
@@ -125,6 +126,12 @@ class Tour {
 
     int problems() const { return problems_; }
 
+    // Where every control lay, for the web page (layout.json beside the pictures).
+    bool writeLayout() {
+        layout_.takeUnseen();
+        return layout_.write(folder_ + QStringLiteral("/layout.json"));
+    }
+
     // Reads every stop as a screen reader does, with the walk given.
     void walkWith(const QString& walk) {
         walk_ = walk;
@@ -201,6 +208,7 @@ class Tour {
                                  .arg(count_, 2, 10, QLatin1Char('0'))
                                  .arg(name);
         screenPicture().save(file);
+        layout_.take();
         for (QWidget* w : QApplication::topLevelWidgets())
             if (w->isVisible()) check(name, w);
         walk(name);
@@ -376,6 +384,7 @@ class Tour {
     QSet<QString> finnishOnly_;
     int count_ = 0;
     int problems_ = 0;
+    web::LayoutRecord layout_;
 };
 
 // A copy of the installation to play in: its pictures and ending program as
@@ -566,6 +575,7 @@ int runTour(const QString& installation, const QString& folder) {
         tour.stop(QStringLiteral("topten-nimi"));
     }
     tour.checkTranslated();
+    if (!tour.writeLayout()) std::printf("cannot write the layout into %s\n", qPrintable(folder));
     static_cast<GameApplication*>(QCoreApplication::instance())->setGame(nullptr);
     return tour.problems() > 0 ? 1 : 0;
 }
