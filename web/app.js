@@ -12,16 +12,19 @@ const boot = document.getElementById("boot");
 
 // ---- Layout: the desktop's rectangles at the size nearest the page's ----
 
-let layouts = null; // {"1920x1080": {screen:[x,y,w,h], windows:{...}}, ...}
+let layouts = null; // {"fi": {"1920x1080": {screen:[x,y,w,h], windows:{...}}, ...}, "en": ...}
 let layout = null; // the one in use
 let scale = 1;
 
+let layoutLanguage = "";
 function chooseLayout() {
+  layoutLanguage = game.language();
+  const inLanguage = layouts[layoutLanguage] || layouts.fi;
   const vw = window.innerWidth;
   const vh = window.innerHeight;
   let best = null;
   let bestScore = Infinity;
-  for (const [key, l] of Object.entries(layouts)) {
+  for (const [key, l] of Object.entries(inLanguage)) {
     const [, , w, h] = l.screen;
     // The design closest in shape and size; one larger than the page is
     // scaled down, never cut.
@@ -32,7 +35,7 @@ function chooseLayout() {
       best = key;
     }
   }
-  layout = layouts[best];
+  layout = inLanguage[best];
   const [, , w, h] = layout.screen;
   scale = Math.min(vw / w, vh / h);
   desk.style.width = `${Math.round(w * scale)}px`;
@@ -117,6 +120,12 @@ class WindowView {
     this.el.hidden = true;
     this.controls = new Map(); // name -> {el, kind, inner}
     this.shape = "";
+    // The mouse over the bare window, between its controls.
+    this.el.addEventListener("mouseover", (e) => {
+      if (e.target !== this.el || !this.hovered) return;
+      this.hovered = "";
+      act({ do: "hover", screen: this.name });
+    });
     desk.appendChild(this.el);
   }
 
@@ -149,6 +158,18 @@ class WindowView {
       if (l) place(view.el, l.rect, parentLook ? parentLook.rect : [0, 0]);
       else view.el.classList.add("unplaced");
       (parent ? parent.el : this.el).appendChild(view.el);
+    }
+    // The window's unnamed labels and shaded panels, behind its controls.
+    for (const [key, d] of Object.entries(wl.decorations || {}).sort((a, b) => b[1].order - a[1].order)) {
+      const el = document.createElement("div");
+      el.className = d.text ? "deco label" : "deco";
+      el.setAttribute("aria-hidden", "true");
+      el.dataset.deco = key;
+      if (d.text) el.textContent = d.text;
+      const within = d.within && this.controls.get(d.within);
+      place(el, d.rect, within ? lookOf({ name: d.within }).rect : [0, 0]);
+      dress(el, d);
+      (within ? within.el : this.el).prepend(el);
     }
     this.order();
   }
@@ -186,10 +207,11 @@ class WindowView {
         el.spellcheck = false;
         el.autocomplete = "off";
         el.addEventListener("input", () => {
-          const want = el.value;
-          const answer = act({ do: "type", screen: this.name, control: c.name, text: want });
-          // A text the box does not take stays out, as the desktop refuses it as typed.
-          if (answer && answer.error) el.value = view.text ?? "";
+          // A text the box does not take stays out, as the desktop refuses it
+          // as typed: the game's text is copied back.
+          act({ do: "type", screen: this.name, control: c.name, text: el.value }).then((answer) => {
+            if (answer && answer.error) el.value = view.text ?? "";
+          });
         });
         break;
       case "checkbox": {
@@ -255,8 +277,12 @@ class WindowView {
       }
     }
     el.dataset.control = c.name;
+    // The mouse coming over a control: the game answers it where it has
+    // something to do (the main window's captions grow).
     el.addEventListener("mouseenter", () => {
-      if (view.hover) act({ do: "hover", screen: this.name, control: c.name });
+      if (view.el.hidden || this.el.inert) return;
+      this.hovered = c.name;
+      act({ do: "hover", screen: this.name, control: c.name });
     });
     // Enter in a box presses the button the box names.
     if (c.enter) {
@@ -274,6 +300,8 @@ class WindowView {
 
   // Copies what the game shows into the page, touching only what changed.
   update(win) {
+    // "text box", "check box", "scroll bar": one word each here.
+    for (const c of win.controls) c.kind = c.kind.replace(/\s/g, "");
     this.build(win);
     this.el.hidden = !win.visible;
     this.el.inert = !win.enabled;
@@ -304,7 +332,8 @@ class WindowView {
           v.captionSize = c.captionSize;
           el.style.fontSize = `${(c.captionSize * 96) / 72 * this.fontScale() * scale}px`;
         }
-        el.classList.toggle("picture", !!c.picture);
+        el.classList.toggle("pictured", !!c.picture);
+        if (v.fitted !== `${text}|${el.style.fontSize}`) this.fit(v, text);
         this.name_(el, spoken, text);
         this.keys(el, c.shortcut);
         break;
@@ -413,6 +442,22 @@ class WindowView {
     }
   }
 
+  // A caption too long for its button is drawn smaller rather than cut.
+  fit(v, text) {
+    const el = v.el;
+    const base = v.baseSize || parseFloat(el.style.fontSize) || 14;
+    v.baseSize = base;
+    let size = v.captionSize ? parseFloat(el.style.fontSize) : base;
+    v.caption.style.fontSize = "";
+    if (el.offsetParent !== null || !el.hidden) {
+      while (size > 6 && (v.caption.scrollWidth > el.clientWidth - 12 || v.caption.scrollHeight > el.clientHeight - 8)) {
+        size -= 0.5;
+        v.caption.style.fontSize = `${size}px`;
+      }
+    }
+    v.fitted = `${text}|${el.style.fontSize}`;
+  }
+
   fontScale() {
     return this.look.fontScale || 1;
   }
@@ -476,22 +521,33 @@ const views = new Map();
 let busy = false;
 const shortcuts = new Map(); // "Alt+E" -> [screen, control]
 
-// Sends one action to the game and repaints what it changed.
+// Sends one action to the game and repaints what it changed. Actions run one
+// at a time in the order they came (a key held down queues its presses); the
+// answer's promise resolves once the page shows what the action did.
+let queue = Promise.resolve();
 function act(command) {
-  if (!game || busy) return null;
-  busy = true;
-  let answer;
-  try {
-    answer = game.send(command);
-  } finally {
-    busy = false;
-  }
-  refresh();
-  return answer;
+  if (!game) return Promise.resolve(null);
+  const run = queue.then(async () => {
+    const answer = await game.send(command);
+    await refresh();
+    if (answer && answer.ended) ending();
+    // A timer of the game is due (the start screen's loader): it runs once
+    // the page has shown what came before it.
+    if (answer && answer.timer) requestAnimationFrame(() => setTimeout(() => act({ do: "wait" }), 0));
+    return answer;
+  });
+  queue = run.catch((e) => console.error(e));
+  return run;
 }
 
-function refresh() {
-  const shown = game.windows();
+async function refresh() {
+  if (layouts && game.language() !== layoutLanguage) {
+    chooseLayout();
+    document.documentElement.lang = game.language();
+    for (const v of views.values()) v.shape = "";
+    labelSaves();
+  }
+  const shown = await game.windows();
   shortcuts.clear();
   let top = null;
   for (const w of shown) {
@@ -504,7 +560,7 @@ function refresh() {
       view = new WindowView(w.screen);
       views.set(w.screen, view);
     }
-    const win = game.look(w.screen);
+    const win = w.controls ? w : await game.look(w.screen);
     view.update(win);
     if (win.enabled) {
       for (const c of win.controls)
@@ -513,9 +569,13 @@ function refresh() {
     }
   }
   activeWindow = top;
+  // Saved games go to and come from files where the game saves and opens them.
+  const saves = document.getElementById("saves");
+  const situation = views.get("Tilanne");
+  const wantSaves = !!situation && !situation.el.hidden && saves.dataset.ready === "1";
+  if (saves.hidden === wantSaves) saves.hidden = !wantSaves;
   // The keyboard stays in the window in front.
   if (top && !top.el.contains(document.activeElement) && !dialogs.open) focusFirst(top);
-  if (game.ended && game.ended()) ending();
 }
 
 let activeWindow = null;
@@ -523,7 +583,11 @@ let activeWindow = null;
 function focusFirst(view) {
   const first = view.el.querySelector(
     "input:not([disabled]), textarea:not([disabled]), button:not([disabled]), [tabindex='0']");
-  if (first) first.focus({ preventScroll: true });
+  if (first) {
+    first.focus({ preventScroll: true });
+    // A name box opens with its name chosen, so typing replaces it.
+    if (first.select) first.select();
+  }
 }
 
 function keyName(e) {
@@ -545,14 +609,12 @@ document.addEventListener("keydown", (e) => {
     e.preventDefault();
     const [screen, control] = shortcuts.get(name);
     // Held down, the key presses again with each repeat, as on the desktop.
-    act({ do: "click", screen, control });
-    timed(e);
+    act({ do: "click", screen, control }).then(() => timed(e));
     return;
   }
   if (e.key === "Escape" && !e.altKey && !e.ctrlKey && !e.shiftKey && activeWindow) {
     e.preventDefault();
-    if (!e.repeat) act({ do: "escape", screen: activeWindow.name });
-    timed(e);
+    if (!e.repeat) act({ do: "escape", screen: activeWindow.name }).then(() => timed(e));
     return;
   }
   // Space and Enter on a focused button press it once, however long held.
@@ -579,7 +641,7 @@ let ended = false;
 async function ending() {
   if (ended) return;
   ended = true;
-  const seq = game.endingSequence();
+  const seq = await game.endingSequence();
   const box = document.getElementById("ending");
   box.style.backgroundImage = seq.picture ? `url("${seq.picture}")` : "none";
   box.hidden = false;
@@ -604,12 +666,13 @@ async function start() {
   window.addEventListener("resize", () => {
     chooseLayout();
     for (const v of views.values()) v.shape = "";
-    refresh();
+    act({ do: "look" });
   });
   document.documentElement.lang = game.language();
   boot.hidden = true;
-  refresh();
+  desk.appendChild(document.getElementById("saves"));
   installSaves();
+  await refresh();
   window.kontioPage = { act, refresh, views, game, pressTimes, layout: () => layout, scale: () => scale };
 }
 
@@ -630,28 +693,29 @@ function saveStorage(key, value) {
 
 // ---- Saved games: download one as a file, upload one ----
 
+function labelSaves() {
+  const t = game.pageTexts();
+  document.getElementById("download").textContent = t.download;
+  document.getElementById("upload").textContent = t.upload;
+}
+
 function installSaves() {
   const strip = document.getElementById("saves");
   const download = document.getElementById("download");
   const upload = document.getElementById("upload");
   const file = document.getElementById("uploadFile");
-  const label = () => {
-    const t = game.pageTexts();
-    download.textContent = t.download;
-    upload.textContent = t.upload;
-    strip.setAttribute("aria-label", t.saves);
-  };
-  label();
-  strip.hidden = false;
+  labelSaves();
+  strip.dataset.ready = "1";
   download.addEventListener("click", async () => {
-    const names = game.savedGames();
+    const t = game.pageTexts();
+    const names = await game.savedGames();
     if (!names.length) {
-      await dialogs.message(game.pageTexts().noSaves);
+      await dialogs.message(t.noSaves, { title: t.title, ok: t.ok });
       return;
     }
-    const name = names.length === 1 ? names[0] : await dialogs.choose(game.pageTexts().chooseSave, names);
+    const name = names.length === 1 ? names[0] : await dialogs.choose(t.download, names, { title: t.title, cancel: t.cancel });
     if (!name) return;
-    const bytes = game.exportSave(name);
+    const bytes = await game.exportSave(name);
     const url = URL.createObjectURL(new Blob([bytes], { type: "application/octet-stream" }));
     const a = document.createElement("a");
     a.href = url;
@@ -667,11 +731,11 @@ function installSaves() {
     file.value = "";
     if (!f) return;
     const bytes = new Uint8Array(await f.arrayBuffer());
-    const answer = game.importSave(f.name, bytes);
-    if (answer && answer.message) await dialogs.message(answer.message);
-    refresh();
+    const answer = await game.importSave(f.name, bytes);
+    const t = game.pageTexts();
+    if (answer && answer.message) await dialogs.message(answer.message, { title: t.title, ok: t.ok });
+    act({ do: "look" });
   });
-  new MutationObserver(label).observe(document.documentElement, { attributes: true, attributeFilter: ["lang"] });
 }
 
 start().catch((e) => {

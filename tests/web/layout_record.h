@@ -36,17 +36,24 @@ class LayoutRecord {
             for (QWidget* w : window->findChildren<QWidget*>()) {
                 ++order;
                 const QString name = w->objectName();
-                if (!w->isVisibleTo(window) || name.isEmpty() ||
-                    name.startsWith(QLatin1String("qt_")))
-                    continue;
-                controls[name] = control(window, w, order);
+                if (!w->isVisibleTo(window) || name.startsWith(QLatin1String("qt_"))) continue;
+                if (!name.isEmpty()) {
+                    controls[name] = control(window, w, order);
+                } else if (QJsonObject d = decoration(window, w, order); !d.isEmpty()) {
+                    // What the window shows besides its controls: a shaded
+                    // panel behind labels, the points between the date's numbers.
+                    QJsonObject decorations = entry.value(QStringLiteral("decorations")).toObject();
+                    decorations[QStringLiteral("~%1").arg(order)] = d;
+                    entry[QStringLiteral("decorations")] = decorations;
+                }
             }
             // The report prints its lines onto the window itself.
             if (auto* report = qobject_cast<ReportWindow*>(window)) {
-                QJsonObject lines{{QStringLiteral("rect"), rect(report->printArea())},
-                                  {QStringLiteral("order"), 0},
-                                  {QStringLiteral("depth"), 0},
-                                  {QStringLiteral("widget"), QStringLiteral("kontio::PrintedLines")}};
+                QJsonObject lines{
+                    {QStringLiteral("rect"), rect(report->printArea())},
+                    {QStringLiteral("order"), 0},
+                    {QStringLiteral("depth"), 0},
+                    {QStringLiteral("widget"), QStringLiteral("kontio::PrintedLines")}};
                 const QFontInfo font(report->font());
                 lines[QStringLiteral("font")] =
                     QJsonObject{{QStringLiteral("family"), report->font().family()},
@@ -108,9 +115,9 @@ class LayoutRecord {
                     continue;
                 controls[w->objectName()] = control(window, w, order);
             }
-            windows_[window->objectName()] = QJsonObject{
-                {QStringLiteral("rect"), rect(window->geometry())},
-                {QStringLiteral("controls"), controls}};
+            windows_[window->objectName()] =
+                QJsonObject{{QStringLiteral("rect"), rect(window->geometry())},
+                            {QStringLiteral("controls"), controls}};
         }
     }
 
@@ -128,6 +135,31 @@ class LayoutRecord {
 
   private:
     static QJsonArray rect(const QRect& r) { return {r.x(), r.y(), r.width(), r.height()}; }
+
+    // An unnamed label with a text, or an unnamed panel with a fill of its own,
+    // with the named control it lies in.
+    static QJsonObject decoration(QWidget* window, QWidget* w, int order) {
+        QString within;
+        for (QWidget* p = w->parentWidget(); p && p != window; p = p->parentWidget()) {
+            if (p->inherits("QAbstractScrollArea") || p->inherits("QAbstractButton") ||
+                p->inherits("QAbstractSpinBox"))
+                return {};
+            if (within.isEmpty() && !p->objectName().isEmpty() &&
+                !p->objectName().startsWith(QLatin1String("qt_")))
+                within = p->objectName();
+        }
+        auto* label = qobject_cast<QLabel*>(w);
+        const QString cls = QString::fromLatin1(w->metaObject()->className());
+        const bool text = label && !label->text().isEmpty();
+        const bool fill =
+            (cls == QLatin1String("QWidget") || cls == QLatin1String("QFrame")) &&
+            (w->styleSheet().contains(QLatin1String("background")) || w->autoFillBackground());
+        if (!text && !fill) return {};
+        QJsonObject d = control(window, w, order);
+        if (text) d[QStringLiteral("text")] = label->text();
+        if (!within.isEmpty()) d[QStringLiteral("within")] = within;
+        return d;
+    }
 
     static QJsonObject control(QWidget* window, QWidget* w, int order) {
         QJsonObject c;
