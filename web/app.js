@@ -96,6 +96,7 @@ function dress(el, look) {
   if (sheet.radius) el.style.borderRadius = sheet.radius;
   if (sheet.border && el.classList.contains("picture")) el.style.border = sheet.border;
   if (look.fill) el.style.backgroundColor = look.fill;
+  if (look.base && !sheet.background) el.style.backgroundColor = look.base;
   if (look.align) el.classList.add(look.align);
   if (look.valign === "top") el.classList.add("top");
 }
@@ -159,13 +160,18 @@ class WindowView {
       else view.el.classList.add("unplaced");
       (parent ? parent.el : this.el).appendChild(view.el);
     }
-    // The window's unnamed labels and shaded panels, behind its controls.
-    for (const [key, d] of Object.entries(wl.decorations || {}).sort((a, b) => b[1].order - a[1].order)) {
+    // What the desktop's window shows besides the game's controls (a shaded
+    // panel behind labels, the points between the date's numbers), behind them.
+    const names = new Set(win.controls.map((c) => c.name));
+    const extras = Object.entries(wl.controls || {}).filter(([name]) => !names.has(name));
+    const decorations = extras.concat(Object.entries(wl.decorations || {}));
+    for (const [key, d] of decorations.sort((a, b) => b[1].order - a[1].order)) {
       const el = document.createElement("div");
       el.className = d.text ? "deco label" : "deco";
       el.setAttribute("aria-hidden", "true");
       el.dataset.deco = key;
       if (d.text) el.textContent = d.text;
+      if (!d.text && !d.fill && !/background/.test(d.style || "")) continue;
       const within = d.within && this.controls.get(d.within);
       place(el, d.rect, within ? lookOf({ name: d.within }).rect : [0, 0]);
       dress(el, d);
@@ -327,12 +333,12 @@ class WindowView {
       case "button":
         if (v.caption.textContent !== text) v.caption.textContent = text;
         if (el.disabled === c.enabled) el.disabled = !c.enabled;
-        this.picture(v, c.picture);
+        this.picture(v, c.picture || (v.look && v.look.picture));
         if (c.captionSize && v.captionSize !== c.captionSize) {
           v.captionSize = c.captionSize;
           el.style.fontSize = `${(c.captionSize * 96) / 72 * this.fontScale() * scale}px`;
         }
-        el.classList.toggle("pictured", !!c.picture);
+        el.classList.toggle("pictured", !!(c.picture || (v.look && v.look.picture) || v.widget.endsWith("PictureButton")));
         if (v.fitted !== `${text}|${el.style.fontSize}`) this.fit(v, text);
         this.name_(el, spoken, text);
         this.keys(el, c.shortcut);
@@ -449,7 +455,9 @@ class WindowView {
     v.baseSize = base;
     let size = v.captionSize ? parseFloat(el.style.fontSize) : base;
     v.caption.style.fontSize = "";
-    if (el.offsetParent !== null || !el.hidden) {
+    // Measured only once the button is drawn; until then it is fitted again.
+    if (!el.getClientRects().length) return;
+    {
       while (size > 6 && (v.caption.scrollWidth > el.clientWidth - 12 || v.caption.scrollHeight > el.clientHeight - 8)) {
         size -= 0.5;
         v.caption.style.fontSize = `${size}px`;
@@ -525,15 +533,20 @@ const shortcuts = new Map(); // "Alt+E" -> [screen, control]
 // at a time in the order they came (a key held down queues its presses); the
 // answer's promise resolves once the page shows what the action did.
 let queue = Promise.resolve();
+let clock = 0;
 function act(command) {
   if (!game) return Promise.resolve(null);
   const run = queue.then(async () => {
+    if (ended) return null;
     const answer = await game.send(command);
     await refresh();
-    if (answer && answer.ended) ending();
-    // A timer of the game is due (the start screen's loader): it runs once
-    // the page has shown what came before it.
-    if (answer && answer.timer) requestAnimationFrame(() => setTimeout(() => act({ do: "wait" }), 0));
+    if (answer && (answer.ended || (answer.shown || []).some((s) => s.programEnd))) ending();
+    // Time passes for the game's timers (the start screen's loader) a moment
+    // after the player acts, once the page shows what came before.
+    if (!["look", "hover", "wait"].includes(command.do)) {
+      clearTimeout(clock);
+      clock = setTimeout(() => act({ do: "wait" }), 100);
+    }
     return answer;
   });
   queue = run.catch((e) => console.error(e));
@@ -642,6 +655,7 @@ async function ending() {
   if (ended) return;
   ended = true;
   const seq = await game.endingSequence();
+  desk.hidden = true;
   const box = document.getElementById("ending");
   box.style.backgroundImage = seq.picture ? `url("${seq.picture}")` : "none";
   box.hidden = false;
@@ -716,6 +730,7 @@ function installSaves() {
     const name = names.length === 1 ? names[0] : await dialogs.choose(t.download, names, { title: t.title, cancel: t.cancel });
     if (!name) return;
     const bytes = await game.exportSave(name);
+    if (!bytes) return;
     const url = URL.createObjectURL(new Blob([bytes], { type: "application/octet-stream" }));
     const a = document.createElement("a");
     a.href = url;
@@ -731,9 +746,8 @@ function installSaves() {
     file.value = "";
     if (!f) return;
     const bytes = new Uint8Array(await f.arrayBuffer());
-    const answer = await game.importSave(f.name, bytes);
-    const t = game.pageTexts();
-    if (answer && answer.message) await dialogs.message(answer.message, { title: t.title, ok: t.ok });
+    // The game checks the file and tells the player what came of it.
+    await game.importSave(f.name, bytes);
     act({ do: "look" });
   });
 }

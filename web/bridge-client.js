@@ -13,61 +13,77 @@ function loadScript(src) {
   });
 }
 
-export async function openBridge({ language, dialogs, onLanguage }) {
+const parsed = (x) => (typeof x === "string" ? JSON.parse(x) : x);
+
+export async function openBridge({ language, dialogs, onLanguage, seed }) {
   await loadScript("kontio.js");
-  // eslint-disable-next-line no-undef
-  const module = await createKontio({ locateFile: (path) => path });
   let texts = {};
   let lang = language;
+  // eslint-disable-next-line no-undef
+  const kontio = await createKontio({
+    locateFile: (path) => path,
+    kontioHost: {
+      message: (text) => dialogs.message(text, { title: texts.title, ok: texts.ok }),
+      askYesNo: (title, text, icon, preselected) =>
+        dialogs.question(text, {
+          title: title || texts.title,
+          icon,
+          yes: texts.yes,
+          no: texts.no,
+          preselectNo: preselected === "no",
+        }),
+      askText: (prompt, title, value) =>
+        dialogs.prompt(prompt, { title: title || texts.title, value, ok: texts.ok, cancel: texts.cancel }),
+    },
+  });
   const readTexts = () => {
-    texts = JSON.parse(module.ccall("kontio_page_texts", "string", [], []));
+    texts = parsed(kontio.kontioPageTexts());
   };
-  module.kontioHost = {
-    message: (text, title) => dialogs.message(text, { title: title || texts.title, ok: texts.ok }),
-    askYesNo: (title, text, icon, preselected) =>
-      dialogs.question(text, { title: title || texts.title, icon, yes: texts.yes, no: texts.no, preselectNo: preselected === "no" }),
-    askText: (prompt, title, value) =>
-      dialogs.prompt(prompt, { title: title || texts.title, value, ok: texts.ok, cancel: texts.cancel }),
-  };
-  const started = await module.kontioStart({ language });
+  readTexts();
+  const started = parsed(await kontio.kontioStart({ language, seed }));
   if (started && started.error) throw new Error(started.error);
+  if (started && started.language) lang = started.language;
   readTexts();
 
-  const command = async (cmd) => JSON.parse(await module.kontioCommand(cmd));
-  // The language may change on the start screen; the game says which it speaks.
+  // The language may change on the start screen: the game's answer says so,
+  // or its words for the page change with it.
   const follow = (answer) => {
-    if (answer && answer.language && answer.language !== lang) {
-      lang = answer.language;
+    let now = answer && answer.language;
+    if (!now) {
+      const before = texts.yes;
+      readTexts();
+      if (texts.yes !== before) now = lang === "fi" ? "en" : "fi";
+    }
+    if (now && now !== lang) {
+      lang = now;
       readTexts();
       onLanguage(lang);
     }
     return answer;
   };
+  const command = async (cmd) => parsed(await kontio.kontioCommand(cmd));
 
   return {
-    send: async (cmd) => follow(await command(cmd)),
-    // Every window, and the controls of those shown.
-    windows: async () => {
-      const answer = follow(await command({ do: "look", shown: true }));
-      return answer.windows;
+    send: async (cmd) => {
+      const answer = await command(cmd);
+      return cmd.do === "look" || cmd.do === "hover" || cmd.do === "wait" ? answer : follow(answer);
     },
+    // Every window and whether it is shown.
+    windows: async () => (await command({ do: "look" })).windows || [],
     look: async (screen) => (await command({ do: "look", screen })).window,
     language: () => lang,
     pageTexts: () => texts,
-    endingSequence: async () => (await command({ do: "ending" })).ending || { lines: [] },
-    savedGames: async () => JSON.parse(module.ccall("kontio_saves", "string", [], [])),
-    exportSave: async (name) => {
-      const path = module.ccall("kontio_save_path", "string", ["string"], [name]);
-      return path ? module.FS.readFile(path) : new Uint8Array();
-    },
-    importSave: async (name, bytes) => {
-      const at = module._malloc(bytes.length || 1);
-      module.HEAPU8.set(bytes, at);
+    storage: () => kontio.kontioStorage(),
+    // The thank-you lines after the game has ended, as the game gives them.
+    endingSequence: async () => {
       try {
-        return JSON.parse(module.ccall("kontio_import_save", "string", ["string", "number", "number"], [name, at, bytes.length]));
-      } finally {
-        module._free(at);
+        return (await command({ do: "ending" })).ending || { lines: [] };
+      } catch {
+        return { lines: [] };
       }
     },
+    savedGames: async () => parsed(kontio.kontioSaves()) || [],
+    exportSave: async (name) => kontio.kontioExportSave(name),
+    importSave: async (name, bytes) => parsed(await kontio.kontioImportSave(name, bytes)),
   };
 }

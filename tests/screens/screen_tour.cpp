@@ -129,6 +129,7 @@ class Tour {
     // Where every control lay, for the web page (layout.json beside the pictures).
     bool writeLayout() {
         layout_.takeUnseen();
+        layout_.namePictures(ui::toQ(app_.game().install.root().string()));
         return layout_.write(folder_ + QStringLiteral("/layout.json"));
     }
 

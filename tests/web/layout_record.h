@@ -5,8 +5,11 @@
 #pragma once
 
 #include <QApplication>
+#include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QFontInfo>
+#include <QImage>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -17,6 +20,7 @@
 #include <QWidget>
 
 #include "ui/accessibility.h"
+#include "ui/picture_button.h"
 #include "ui/report_window.h"
 #include "ui/ui_support.h"
 
@@ -39,6 +43,9 @@ class LayoutRecord {
                 if (!w->isVisibleTo(window) || name.startsWith(QLatin1String("qt_"))) continue;
                 if (!name.isEmpty()) {
                     controls[name] = control(window, w, order);
+                    if (auto* b = qobject_cast<PictureButton*>(w); b && !b->picture().isNull())
+                        unnamed_.insert(window->objectName() + QLatin1Char('/') + name,
+                                        look(b->picture().toImage()));
                 } else if (QJsonObject d = decoration(window, w, order); !d.isEmpty()) {
                     // What the window shows besides its controls: a shaded
                     // panel behind labels, the points between the date's numbers.
@@ -121,6 +128,36 @@ class LayoutRecord {
         }
     }
 
+    // Names the pictures the windows give their buttons themselves (the
+    // game's own pictures are named by the game): the file of the
+    // installation's pictures (under `root`) that holds the same picture.
+    void namePictures(const QString& root) {
+        if (unnamed_.isEmpty()) return;
+        QHash<QString, QString> byLook;
+        QDirIterator it(root + QStringLiteral("/Kuvat"), QDir::Files, QDirIterator::Subdirectories);
+        while (it.hasNext()) {
+            const QString file = it.next();
+            const QImage image(file);
+            if (!image.isNull())
+                byLook.insert(look(image),
+                              QStringLiteral("\\") + QDir(root).relativeFilePath(file).replace(
+                                                         QLatin1Char('/'), QLatin1Char('\\')));
+        }
+        for (auto u = unnamed_.cbegin(); u != unnamed_.cend(); ++u) {
+            const QString path = byLook.value(u.value());
+            if (path.isEmpty()) continue;
+            const QStringList at = u.key().split(QLatin1Char('/'));
+            QJsonObject entry = windows_.value(at[0]).toObject();
+            QJsonObject controls = entry.value(QStringLiteral("controls")).toObject();
+            QJsonObject c = controls.value(at[1]).toObject();
+            if (c.isEmpty()) continue;
+            c[QStringLiteral("picture")] = path;
+            controls[at[1]] = c;
+            entry[QStringLiteral("controls")] = controls;
+            windows_[at[0]] = entry;
+        }
+    }
+
     bool write(const QString& file) const {
         QJsonObject out;
         const QRect screen = QGuiApplication::primaryScreen()->geometry();
@@ -136,18 +173,13 @@ class LayoutRecord {
   private:
     static QJsonArray rect(const QRect& r) { return {r.x(), r.y(), r.width(), r.height()}; }
 
-    // An unnamed label with a text, or an unnamed panel with a fill of its own,
-    // with the named control it lies in.
+    // An unnamed label with a text, or an unnamed panel with a fill of its own;
+    // none of the parts a list, a button or a spin box is made of.
     static QJsonObject decoration(QWidget* window, QWidget* w, int order) {
-        QString within;
-        for (QWidget* p = w->parentWidget(); p && p != window; p = p->parentWidget()) {
+        for (QWidget* p = w->parentWidget(); p && p != window; p = p->parentWidget())
             if (p->inherits("QAbstractScrollArea") || p->inherits("QAbstractButton") ||
                 p->inherits("QAbstractSpinBox"))
                 return {};
-            if (within.isEmpty() && !p->objectName().isEmpty() &&
-                !p->objectName().startsWith(QLatin1String("qt_")))
-                within = p->objectName();
-        }
         auto* label = qobject_cast<QLabel*>(w);
         const QString cls = QString::fromLatin1(w->metaObject()->className());
         const bool text = label && !label->text().isEmpty();
@@ -155,10 +187,7 @@ class LayoutRecord {
             (cls == QLatin1String("QWidget") || cls == QLatin1String("QFrame")) &&
             (w->styleSheet().contains(QLatin1String("background")) || w->autoFillBackground());
         if (!text && !fill) return {};
-        QJsonObject d = control(window, w, order);
-        if (text) d[QStringLiteral("text")] = label->text();
-        if (!within.isEmpty()) d[QStringLiteral("within")] = within;
-        return d;
+        return control(window, w, order);
     }
 
     static QJsonObject control(QWidget* window, QWidget* w, int order) {
@@ -166,7 +195,14 @@ class LayoutRecord {
         c[QStringLiteral("rect")] = rect(QRect(w->mapTo(window, QPoint(0, 0)), w->size()));
         c[QStringLiteral("order")] = order;
         int depth = 0;
-        for (QWidget* p = w->parentWidget(); p && p != window; p = p->parentWidget()) ++depth;
+        QString within;
+        for (QWidget* p = w->parentWidget(); p && p != window; p = p->parentWidget()) {
+            ++depth;
+            if (within.isEmpty() && !p->objectName().isEmpty() &&
+                !p->objectName().startsWith(QLatin1String("qt_")))
+                within = p->objectName();
+        }
+        if (!within.isEmpty()) c[QStringLiteral("within")] = within;
         c[QStringLiteral("depth")] = depth;
         const QFontInfo font(w->font());
         c[QStringLiteral("font")] = QJsonObject{{QStringLiteral("family"), w->font().family()},
@@ -174,12 +210,18 @@ class LayoutRecord {
                                                 {QStringLiteral("bold"), font.bold()},
                                                 {QStringLiteral("italic"), font.italic()}};
         c[QStringLiteral("color")] = w->palette().color(w->foregroundRole()).name();
+        if (w->inherits("QLineEdit") || w->inherits("QPlainTextEdit") || w->inherits("QListWidget"))
+            c[QStringLiteral("base")] = w->palette().color(QPalette::Base).name();
         if (w->autoFillBackground())
             c[QStringLiteral("fill")] = w->palette().color(w->backgroundRole()).name();
         if (!w->styleSheet().isEmpty()) c[QStringLiteral("style")] = w->styleSheet();
         Qt::Alignment align;
         if (auto* label = qobject_cast<QLabel*>(w)) {
             align = label->alignment();
+            // Shown by the page only for a label that is no control of the
+            // game's (the points between the date's numbers).
+            if (!label->text().isEmpty() && !label->text().startsWith(QLatin1Char('<')))
+                c[QStringLiteral("text")] = label->text();
             if (label->wordWrap()) c[QStringLiteral("wrap")] = true;
         } else if (auto* edit = qobject_cast<QLineEdit*>(w)) {
             align = edit->alignment();
@@ -192,7 +234,19 @@ class LayoutRecord {
         return c;
     }
 
+    // A picture's small likeness, the same for the same file however it was read.
+    static QString look(const QImage& image) {
+        const QImage small = image.convertToFormat(QImage::Format_RGB32)
+                                 .scaled(8, 8, Qt::IgnoreAspectRatio, Qt::FastTransformation);
+        QString out;
+        for (int y = 0; y < small.height(); ++y)
+            for (int x = 0; x < small.width(); ++x)
+                out += QString::number(small.pixel(x, y) & 0xf0f0f0, 16) + QLatin1Char(' ');
+        return out;
+    }
+
     QJsonObject windows_;
+    QHash<QString, QString> unnamed_;  // "window/control" -> the likeness of its picture
 };
 
 }  // namespace kontio::web
