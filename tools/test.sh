@@ -14,3 +14,6 @@ ctest --preset default
 cmake --preset fuzz
 cmake --build --preset fuzz
 ctest --preset fuzz
+# The game in a browser: the web folder and the browser suite in Debian's
+# chromium, headless (tests/web/).
+tests/web/run.sh
