@@ -94,8 +94,8 @@ function dress(el, look) {
     !el.classList.contains("list")) el.style.color = look.color;
   if (sheet.background && !el.classList.contains("button")) el.style.backgroundColor = sheet.background;
   if (sheet.radius) el.style.borderRadius = sheet.radius;
-  if (sheet.border && el.classList.contains("picture")) el.style.border = sheet.border;
-  if (look.fill) el.style.backgroundColor = look.fill;
+  if (sheet.border && (el.classList.contains("picture") || el.classList.contains("deco"))) el.style.border = sheet.border;
+  if (look.fill && !sheet.background) el.style.backgroundColor = look.fill;
   if (look.base && !sheet.background) el.style.backgroundColor = look.base;
   if (look.align) el.classList.add(look.align);
   if (look.valign === "top") el.classList.add("top");
@@ -611,12 +611,14 @@ function keyName(e) {
 }
 
 document.addEventListener("keydown", (e) => {
-  if (!game || dialogs.open) return;
+  if (!game) return;
+  // F1 opens the guide from every window, a dialog's included.
   if (e.key === "F1") {
     e.preventDefault();
     openGuide();
     return;
   }
+  if (dialogs.open) return;
   const name = keyName(e);
   if (name && shortcuts.has(name)) {
     e.preventDefault();
