@@ -418,7 +418,7 @@ class WindowView {
           }
         }
         this.picture(v, c.picture);
-        if (c.lines && c.lines.length) this.draw(v, c.lines);
+        if ((c.lines && c.lines.length) || (v.look && v.look.chart)) this.draw(v, c.lines || []);
         else if (v.canvas) v.canvas.remove(), (v.canvas = null);
         v.pressable = !!(c.pressable || (v.look && v.look.pressable));
         // What the desktop tells a screen reader a gauge or printed lines are.
@@ -477,9 +477,10 @@ class WindowView {
     v.el.style.backgroundImage = url || "";
   }
 
-  // A chart's lines, "x1 y1 x2 y2" in the picture's own pixels.
+  // A chart's lines, "x1 y1 x2 y2" in the chart's own pixels, over its grid,
+  // as the desktop paints them (layout.json gives the chart's size and grid).
   draw(v, lines) {
-    const key = lines.join(";");
+    const key = lines.join(";") + scale;
     if (v.drawn === key) return;
     v.drawn = key;
     if (!v.canvas) {
@@ -487,24 +488,59 @@ class WindowView {
       v.canvas.setAttribute("aria-hidden", "true");
       v.el.appendChild(v.canvas);
     }
-    const rect = ((this.look.controls || {})[v.el.dataset.control] || {}).rect || [0, 0, 100, 100];
-    const w = Math.max(1, Math.round(rect[2] * scale));
-    const h = Math.max(1, Math.round(rect[3] * scale));
-    v.canvas.width = w;
-    v.canvas.height = h;
+    const look = v.look || {};
+    const rect = look.rect || [0, 0, 100, 100];
+    const chart = look.chart || { width: rect[2], height: rect[3], rows: 0, columns: 0 };
+    const ratio = window.devicePixelRatio || 1;
+    const w = rect[2] * scale;
+    const h = rect[3] * scale;
+    v.canvas.width = Math.max(1, Math.round(w * ratio));
+    v.canvas.height = Math.max(1, Math.round(h * ratio));
     const g = v.canvas.getContext("2d");
-    g.clearRect(0, 0, w, h);
-    g.strokeStyle = "#000";
-    g.lineWidth = Math.max(1, scale * 1.5);
+    g.setTransform(ratio, 0, 0, ratio, 0, 0);
+    if (look.chart) {
+      g.fillStyle = "rgb(224,224,224)";
+      g.fillRect(0, 0, w, h);
+    }
+    const sx = w / chart.width;
+    const sy = h / (chart.height + (look.chart ? 2 : 0));
+    const rowY = (row) => (row + (look.chart ? 0.5 : 0)) * sy;
+    g.lineWidth = 1;
+    for (let i = 0; i <= chart.rows; i++) {
+      g.strokeStyle = i === chart.rows / 2 ? "rgb(150,150,150)" : "rgb(200,200,200)";
+      const y = Math.round(rowY((chart.height * i) / chart.rows + 0.5)) + 0.5;
+      g.beginPath();
+      g.moveTo(0, y);
+      g.lineTo(w, y);
+      g.stroke();
+    }
+    g.strokeStyle = "rgb(200,200,200)";
+    for (let i = 1; i < chart.columns; i++) {
+      const x = Math.round((w * i) / chart.columns) + 0.5;
+      g.beginPath();
+      g.moveTo(x, 0);
+      g.lineTo(x, h);
+      g.stroke();
+    }
+    g.save();
     g.beginPath();
-    const kx = scale;
-    const ky = scale;
+    g.rect(0, 0, w, h);
+    g.clip();
+    g.strokeStyle = look.chart ? "rgb(255,0,0)" : "#000";
+    g.lineWidth = look.chart ? sy : Math.max(1, scale);
+    g.lineCap = "round";
+    g.beginPath();
     for (const line of lines) {
       const [x1, y1, x2, y2] = line.split(/\s+/).map(Number);
-      g.moveTo(x1 * kx, y1 * ky);
-      g.lineTo(x2 * kx, y2 * ky);
+      g.moveTo(x1 * sx, rowY(y1));
+      g.lineTo(x2 * sx, rowY(y2));
     }
     g.stroke();
+    g.restore();
+    if (look.chart) {
+      g.strokeStyle = "rgb(110,110,110)";
+      g.strokeRect(0.5, 0.5, w - 1, h - 1);
+    }
   }
 
   name_(el, spoken, shown) {

@@ -19,6 +19,8 @@
 #include <QScreen>
 #include <QWidget>
 
+#include "charts/history.h"
+#include "charts/statistics_screen.h"
 #include "ui/accessibility.h"
 #include "ui/picture_button.h"
 #include "ui/report_window.h"
@@ -230,6 +232,13 @@ class LayoutRecord {
         if (align & Qt::AlignRight) c[QStringLiteral("align")] = QStringLiteral("right");
         if (align & Qt::AlignTop) c[QStringLiteral("valign")] = QStringLiteral("top");
         if (ui::isPressable(w)) c[QStringLiteral("pressable")] = true;
+        // A chart: the game's lines are in its own pixels, drawn over a grid
+        // of tenths of the scale and twelve columns, as ChartArea paints them.
+        if (dynamic_cast<ChartArea*>(w))
+            c[QStringLiteral("chart")] = QJsonObject{{QStringLiteral("width"), kChartWidth},
+                                                     {QStringLiteral("height"), kChartHeight},
+                                                     {QStringLiteral("rows"), 10},
+                                                     {QStringLiteral("columns"), 12}};
         c[QStringLiteral("widget")] = QString::fromLatin1(w->metaObject()->className());
         return c;
     }
