@@ -97,6 +97,13 @@ function dress(el, look) {
   if (sheet.border && (el.classList.contains("picture") || el.classList.contains("deco"))) el.style.border = sheet.border;
   if (look.fill && !sheet.background) el.style.backgroundColor = look.fill;
   if (look.base && !sheet.background) el.style.backgroundColor = look.base;
+  // Printed lines: their ink, and the shadow a little below and right of it.
+  const css = (argb) => `#${argb.slice(3)}${argb.slice(1, 3)}`;
+  if (look.ink) el.style.color = css(look.ink);
+  if (look.shadow && look.font) {
+    const off = Math.max(1, Math.floor((look.font.px * 1.15) / 16)) * scale;
+    el.style.textShadow = `${off}px ${off}px 0 ${css(look.shadow)}`;
+  }
   if (look.align) el.classList.add(look.align);
   if (look.valign === "top") el.classList.add("top");
 }
@@ -215,8 +222,11 @@ class WindowView {
         el.addEventListener("input", () => {
           // A text the box does not take stays out, as the desktop refuses it
           // as typed: the game's text is copied back.
+          // While typed texts are on their way the box keeps what is typed.
+          view.typing = (view.typing || 0) + 1;
           act({ do: "type", screen: this.name, control: c.name, text: el.value }).then((answer) => {
-            if (answer && answer.error) el.value = view.text ?? "";
+            view.typing -= 1;
+            if (answer && answer.error && !view.typing) el.value = view.text ?? "";
           });
         });
         break;
@@ -345,7 +355,7 @@ class WindowView {
         break;
       case "textbox":
         v.text = text;
-        if (el.value !== text) el.value = text;
+        if (el.value !== text && !v.typing) el.value = text;
         if (el.disabled === c.enabled) el.disabled = !c.enabled;
         if (c.maxLength) el.maxLength = Math.max(c.maxLength, text.length);
         this.name_(el, spoken, "");

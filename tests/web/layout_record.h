@@ -16,7 +16,11 @@
 #include <QLabel>
 #include <QLayout>
 #include <QLineEdit>
+#include <QListWidget>
+#include <QPainter>
 #include <QScreen>
+#include <QStringListModel>
+#include <QStyledItemDelegate>
 #include <QWidget>
 
 #include "charts/history.h"
@@ -239,8 +243,37 @@ class LayoutRecord {
                                                      {QStringLiteral("height"), kChartHeight},
                                                      {QStringLiteral("rows"), 10},
                                                      {QStringLiteral("columns"), 12}};
+        if (w->inherits("kontio::PrintedLines")) printColours(static_cast<QListWidget*>(w), c);
         c[QStringLiteral("widget")] = QString::fromLatin1(w->metaObject()->className());
         return c;
+    }
+
+    // The ink and the shadow printed lines are drawn in: a full block printed
+    // by the list's own delegate shows the ink in its middle and the shadow
+    // just past its lower right edge.
+    static void printColours(QListWidget* lines, QJsonObject& c) {
+        QStringListModel probe({QStringLiteral("\u2588\u2588\u2588")});
+        QImage image(120, 60, QImage::Format_ARGB32);
+        image.fill(Qt::transparent);
+        QPainter p(&image);
+        QStyleOptionViewItem option;
+        option.rect = QRect(0, 0, 120, 60);
+        option.font = QFont(lines->font().family(), 24);
+        option.fontMetrics = QFontMetrics(option.font);
+        lines->itemDelegate()->paint(&p, option, probe.index(0));
+        p.end();
+        QPoint inkAt(-1, -1), edge(-1, -1);
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                if (qAlpha(image.pixel(x, y)) > 0) {
+                    if (inkAt.x() < 0) inkAt = QPoint(x + 6, y + 6);
+                    if (x + y > edge.x() + edge.y()) edge = QPoint(x, y);
+                }
+        if (inkAt.x() < 0) return;
+        c[QStringLiteral("ink")] = image.pixelColor(inkAt).name(QColor::HexArgb);
+        const QColor shadow = image.pixelColor(edge);
+        if (shadow != image.pixelColor(inkAt))
+            c[QStringLiteral("shadow")] = shadow.name(QColor::HexArgb);
     }
 
     // A picture's small likeness, the same for the same file however it was read.
