@@ -20,3 +20,6 @@ build/default/tests/shown_entries_check "$shown"
 cmake --preset fuzz
 cmake --build --preset fuzz
 ctest --preset fuzz
+# The game in a browser: the web folder and the browser suite in Debian's
+# chromium, headless (tests/web/).
+tests/web/run.sh

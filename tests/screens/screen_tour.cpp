@@ -43,6 +43,7 @@
 #include "state/installation.h"
 #include "state/translation.h"
 #include "tests/screens/screen_support.h"
+#include "tests/web/layout_record.h"
 #include "ui/accessibility.h"
 #include "ui/cash_sign.h"
 #include "ui/event_window.h"
@@ -126,6 +127,13 @@ class Tour {
     }
 
     int problems() const { return problems_; }
+
+    // Where every control lay, for the web page (layout.json beside the pictures).
+    bool writeLayout() {
+        layout_.takeUnseen();
+        layout_.namePictures(ui::toQ(app_.game().install.root().string()));
+        return layout_.write(folder_ + QStringLiteral("/layout.json"));
+    }
 
     // Reads every stop as a screen reader does, with the walk given.
     void walkWith(const QString& walk) {
@@ -265,6 +273,7 @@ class Tour {
                                  .arg(name);
         const QImage shot = screenPicture();
         shot.save(file);
+        layout_.take();
         for (QWidget* w : QApplication::topLevelWidgets()) {
             if (!w->isVisible()) continue;
             check(name, w);
@@ -556,6 +565,7 @@ class Tour {
     QSet<QString> finnishOnly_;
     int count_ = 0;
     int problems_ = 0;
+    web::LayoutRecord layout_;
 };
 
 // A copy of the installation to play in: its pictures and ending program as
@@ -751,6 +761,7 @@ int runTour(const QString& installation, const QString& folder) {
         tour.stop(QStringLiteral("topten-nimi"));
     }
     tour.checkTranslated();
+    if (!tour.writeLayout()) std::printf("cannot write the layout into %s\n", qPrintable(folder));
     static_cast<GameApplication*>(QCoreApplication::instance())->setGame(nullptr);
     return tour.problems() > 0 ? 1 : 0;
 }

@@ -5,6 +5,7 @@
 #include <limits>
 
 #include "state/numerics.h"
+#include "tests/state/number_text_cases.h"
 
 namespace kontio {
 namespace {
@@ -130,6 +131,10 @@ TEST(FloatText, ReadingAcceptsSpacesAndRefusesText) {
     EXPECT_FALSE(parseNumber("12a").has_value());
     EXPECT_FALSE(parseNumber("kymmenen").has_value());
     EXPECT_FALSE(parseNumber("nan").has_value());
+}
+
+TEST(NumberText, HardValuesPrintAndReadAsTheGameHasAlwaysDoneIt) {
+    for (const std::string& fault : number_text_cases::faults()) ADD_FAILURE() << fault;
 }
 
 }  // namespace

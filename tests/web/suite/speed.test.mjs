@@ -1,0 +1,60 @@
+// Fast and small: the start screen takes input soon after the page opens with
+// an empty cache, the whole transfer stays small, and every press, month ends
+// included, is drawn within one frame at the 95th percentile over 300 days.
+import { test, before, after } from "node:test";
+import assert from "node:assert/strict";
+import { serve, browser, open, control } from "../support.mjs";
+import { newGame, answerAll, isShown, frame } from "../player.mjs";
+
+let server;
+before(async () => (server = await serve()));
+after(() => server.close());
+
+test("the start screen takes input within 2 s, and the page sends at most 8 MB", async () => {
+  const b = await browser();
+  try {
+    const { page } = b;
+    server.sent.bytes = 0;
+    const t0 = Date.now();
+    await page.goto(server.url);
+    await control(page, "Alku", "Nimesi").waitFor({ state: "visible", timeout: 10000 });
+    await page.waitForFunction(() => document.activeElement && document.activeElement.dataset.control === "Nimesi");
+    const ready = Date.now() - t0;
+    console.log(`start screen takes input after ${ready} ms`);
+    assert.ok(ready <= 2000, `took ${ready} ms`);
+    await newGame(page, "Nopea");
+    const bytes = server.sent.bytes;
+    console.log(`transfer: ${(bytes / 1048576).toFixed(2)} MB`);
+    assert.ok(bytes <= 8 * 1024 * 1024, `sent ${bytes} bytes`);
+  } finally {
+    await b.close();
+  }
+});
+
+test("300 days of presses are drawn within a frame", async () => {
+  const b = await browser();
+  try {
+    const { page } = b;
+    await open(page, server.url);
+    await newGame(page, "Kello");
+    // The page times each press from the key's event to the end of its repaint.
+    for (let day = 0; day < 300; day++) {
+      await page.keyboard.press("F5");
+      await answerAll(page);
+      for (const w of ["ikkuna", "Raportti"])
+        if (await isShown(page, w)) {
+          await page.keyboard.press("Escape");
+          await answerAll(page);
+        }
+    }
+    await frame(page);
+    const times = await page.evaluate(() => window.kontioPage.pressTimes.slice());
+    times.sort((a, b) => a - b);
+    const p95 = times[Math.floor(times.length * 0.95)];
+    const median = times[Math.floor(times.length / 2)];
+    console.log(`presses: ${times.length}, median ${median.toFixed(2)} ms, 95th percentile ${p95.toFixed(2)} ms, slowest ${times[times.length - 1].toFixed(2)} ms`);
+    assert.ok(p95 <= 16.7, `95th percentile ${p95} ms`);
+  } finally {
+    await b.close();
+  }
+});
