@@ -1,5 +1,6 @@
 // The ending program's window: its lines and shadow, its picture and how it ends.
 #include "ending/ending_window.h"
+#include "state/translation.h"
 
 #include <sys/stat.h>
 
@@ -125,6 +126,27 @@ class EndingWindowTest : public QObject {
         window.end();
         QCOMPARE(ended.count(), 1);
         QCOMPARE(label(window, "text1")->text(), line(7));
+    }
+
+    // In English the window is titled "Thank you" (in Finnish "Form1", as it
+    // always was) and thanks in English.
+    void theWindowSpeaksTheLanguagePlayed() {
+        QTemporaryDir dir;
+        {
+            EndingWindow window(dir.path());
+            QCOMPARE(window.windowTitle(), QStringLiteral("Form1"));
+        }
+        kontio::setLanguage("en");
+        EndingWindow window(dir.path());
+        QCOMPARE(window.windowTitle(), QStringLiteral("Thank you"));
+        for (int tick = 1; tick <= 7; ++tick) {
+            window.tick();
+            const QString shown = label(window, "text1")->text();
+            QVERIFY2(shown != line(tick), qPrintable(shown));
+        }
+        QCOMPARE(label(window, "text1")->text(),
+                 QStringLiteral("Many more good evenings of play..."));
+        kontio::setLanguage("fi");
     }
 
     void theTimerShowsTheFirstLineByItself() {
