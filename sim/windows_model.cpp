@@ -103,6 +103,10 @@ void MainWindowModel::quit() {
 void MainWindowModel::refreshStatus() {
     const StatusView v = statusView(game.state);
     Rahaz.text = v.cash;
+    // The cash sign never shows another cash than the main window.
+    if (attached())
+        if (auto* sign = dynamic_cast<CashSignModel*>(screens().find("RahaKyltti")))
+            sign->follow(v.cash);
     Paivaz.text = v.day;
     Kuukausiz.text = v.month;
     Vuosiz.text = v.year;

@@ -154,6 +154,9 @@ class CashSignModel final : public ScreenModel {
     explicit CashSignModel(Game& game);
     // Shows the sign with the cash, in front of every window.
     void show(std::string cash);
+    // The sign's figure follows the cash wherever the main window's does; it
+    // comes in front only when shown.
+    void follow(std::string cash) { Rahatilaz.text = std::move(cash); }
     // How often the sign was shown: each showing brings it in front again.
     int shown() const { return shown_; }
     Control& Label1 = label("Label1", N_("Käteinen :"));

@@ -270,6 +270,7 @@ class ScreenModel {
 
     // Set when the window joins the game's windows.
     void attach(ScreenModels& all) { all_ = &all; }
+    bool attached() const { return all_ != nullptr; }
 
   protected:
     Control& add(Control c);

@@ -93,6 +93,62 @@ TEST(HeadlessSaves, SaveQuitContinueAndOpenByTheSituationScreen) {
     EXPECT_EQ(situationControl(next, "Command6")["enabled"], false);
 }
 
+Json controlOf(Player& p, const std::string& screen, const std::string& name) {
+    const Json look = p.run(Json{{"do", "look"}, {"screen", screen}}.dump());
+    for (const Json& c : look["window"]["controls"])
+        if (c["name"] == name) return c;
+    ADD_FAILURE() << "no control " << name << " on " << screen;
+    return Json();
+}
+
+// A deposit through the bank, which shows the cash sign.
+void deposit(Player& p, const std::string& amount) {
+    click(p, "Kontio", "Command6");
+    click(p, "Pankki", "Command4");
+    act(p, "type", "Pankki", "Summa", {{"text", amount}});
+    click(p, "Pankki", "Command8");
+    click(p, "Pankki", "Command1");
+}
+
+// After a day or an opened game every window shows the game as it now is.
+TEST(HeadlessSaves, OpenedGameLeavesNoFigureOfTheGameBefore) {
+    TempInstallation install(true);
+    Player player(install.root());
+    player.run(newGame("Testi"));
+    deposit(player, "2000");
+    click(player, "Kontio", "Command7");
+    click(player, "Tilanne", "Command1");
+    act(player, "type", "Tilanne", "Kohde", {{"text", "peli"}});
+    click(player, "Tilanne", "Command5");
+    click(player, "Tilanne", "Command3");
+
+    deposit(player, "3000");
+    EXPECT_EQ(controlOf(player, "RahaKyltti", "Rahatilaz")["text"], "5000");
+    click(player, "Kontio", "Command7");
+    const Json score = player.state()["state"]["score"];
+    ASSERT_FALSE(controlOf(player, "Tilanne", "Lines")["items"].empty());
+    click(player, "Tilanne", "Command1");
+    act(player, "select", "Tilanne", "File", {{"item", "peli.sav"}});
+    const Json opened = click(player, "Tilanne", "Command6");
+    ASSERT_TRUE(messages(opened).empty()) << opened;
+
+    EXPECT_EQ(controlOf(player, "Kontio", "Rahaz")["text"], "8000");
+    EXPECT_EQ(controlOf(player, "RahaKyltti", "Rahatilaz")["text"], "8000");
+    // The summary of the other game is gone; the score retiring reads is not
+    // worked out anew by opening.
+    EXPECT_TRUE(controlOf(player, "Tilanne", "Lines")["items"].empty());
+    EXPECT_EQ(player.state()["state"]["score"], score);
+    click(player, "Tilanne", "Command2");
+    click(player, "Tilanne", "Command3");
+
+    // Nor does a day: the month's end pays the bills, and the sign follows.
+    const Json month = player.run(R"({"do":"day","times":30})");
+    ASSERT_FALSE(month.contains("error")) << month;
+    EXPECT_NE(controlOf(player, "Kontio", "Rahaz")["text"], "8000");
+    EXPECT_EQ(controlOf(player, "RahaKyltti", "Rahatilaz")["text"],
+              controlOf(player, "Kontio", "Rahaz")["text"]);
+}
+
 TEST(HeadlessSaves, RefusalsChangeNothing) {
     TempInstallation install(true);
     Player player(install.root());

@@ -228,6 +228,7 @@ class KeysScreenTest : public WindowsTest {
         answerNextBox(QMessageBox::Ok);
         QTest::keyClick(kohde, Qt::Key_Return);
         QCOMPARE(kohde->text(), QStringLiteral("yhdeksänk.sav"));
+        QTRY_VERIFY(tilanne->isActiveWindow());
         QTest::keyClick(kohde, Qt::Key_Escape);
         QTest::mouseClick(child<QPushButton>(tilanne, "Command1"), Qt::LeftButton);
         QCOMPARE(QApplication::focusWidget(), kohde);
