@@ -268,7 +268,10 @@ class Tour {
         for (QWidget* w : QApplication::topLevelWidgets()) {
             if (!w->isVisible()) continue;
             check(name, w);
-            checkContrast(name, w, shot);
+            // Measured on the offscreen tour's pictures, which show every
+            // window as drawn; a real screen may not have caught up yet.
+            if (QGuiApplication::platformName() != QLatin1String("xcb"))
+                checkContrast(name, w, shot);
         }
         walk(name);
     }
