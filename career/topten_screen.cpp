@@ -9,6 +9,7 @@
 #include <QPainter>
 #include <QScreen>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "state/translation.h"
 #include "ui/picture_button.h"
@@ -81,6 +82,11 @@ ToptenScreen::ToptenScreen(ToptenModel& model, PictureCache& pictures, QWidget* 
 
 void ToptenScreen::showWindow() {
     setGameTitle(model().caption);
+    // Wide enough for the career's title on the title bar, within the screen.
+    int width = std::max(ui::twips(7200), ui::titleRoom(windowTitle()));
+    if (const QScreen* screen = QGuiApplication::primaryScreen())
+        width = std::min(width, screen->availableGeometry().width());
+    if (this->width() != width) setFixedWidth(width);
     if (const QScreen* screen = QGuiApplication::primaryScreen())
         move(screen->availableGeometry().center() - rect().center());
     show();

@@ -22,7 +22,8 @@ set(game "${root}/usr/${GAME_DIR}/kontio")
 set(loppu "${root}/usr/${LIBEXEC_DIR}/Loppu")
 set(shared "${root}/usr/${SHARED_DIR}")
 foreach(f "${game}" "${loppu}" "${shared}/Loppu.jpg" "${shared}/Kuvat/Kesä.jpg"
-          "${shared}/Kuvat/Eläimet/Lehmä.jpg" "${root}/usr/share/icons/hicolor/48x48/apps/kontio.png"
+          "${shared}/Kuvat/Eläimet/Lehmä.jpg" "${shared}/Kuvat/en/Tuotteet/Rehu.jpg"
+          "${root}/usr/share/icons/hicolor/48x48/apps/kontio.png"
           "${root}/usr/share/man/man6/kontio.6.gz" "${root}/usr/share/man/man6/Loppu.6.gz"
           "${root}/usr/share/doc/kontio/copyright" "${shared}/ohjeita.htm" "${shared}/guide.htm"
           "${shared}/ohjekuvat/alku.jpg")

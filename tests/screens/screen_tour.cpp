@@ -277,7 +277,10 @@ class Tour {
         for (QWidget* w : QApplication::topLevelWidgets()) {
             if (!w->isVisible()) continue;
             check(name, w);
-            checkContrast(name, w, shot);
+            // Measured on the offscreen tour's pictures, which show every
+            // window as drawn; a real screen may not have caught up yet.
+            if (QGuiApplication::platformName() != QLatin1String("xcb"))
+                checkContrast(name, w, shot);
         }
         walk(name);
     }
@@ -339,6 +342,9 @@ class Tour {
             // laid into this one's text (a figure in a gap of its line).
             QImage letters(area.size(), QImage::Format_ARGB32_Premultiplied);
             letters.fill(Qt::transparent);
+            // At the screen's resolution, as the label's own letters are.
+            letters.setDotsPerMeterX(qRound(label->logicalDpiX() / 0.0254));
+            letters.setDotsPerMeterY(qRound(label->logicalDpiY() / 0.0254));
             {
                 QPainter p(&letters);
                 p.setPen(Qt::black);
@@ -358,20 +364,62 @@ class Tour {
                 }
             }
             const QRgb colour = label->palette().color(label->foregroundRole()).rgb();
+            // Where the label's letters stand exactly: a style may set them
+            // in by its padding or indent. The letters drawn here are laid
+            // where most of them meet the print of the text's colour.
+            const int reach = 24;
+            const QRect near = QRect(label->mapToGlobal(area.topLeft()), area.size())
+                                   .adjusted(-reach, -reach, reach, reach) &
+                               shot.rect();
+            std::vector<char> inked(static_cast<std::size_t>(near.width() * near.height()));
+            for (int y = 0; y < near.height(); ++y)
+                for (int x = 0; x < near.width(); ++x)
+                    inked[static_cast<std::size_t>(y * near.width() + x)] =
+                        contrast(colour, shot.pixel(near.topLeft() + QPoint(x, y))) < 1.5;
+            const QPoint origin = label->mapToGlobal(area.topLeft()) - near.topLeft();
+            QPoint shift;
+            int best = -1;
+            for (int dy = -reach / 3; dy <= reach / 3; ++dy) {
+                for (int dx = -reach; dx <= reach; ++dx) {
+                    int met = 0;
+                    for (int y = 0; y < letters.height(); ++y)
+                        for (int x = 0; x < letters.width(); ++x) {
+                            if (qAlpha(letters.pixel(x, y)) < 128) continue;
+                            const QPoint at = origin + QPoint(x + dx, y + dy);
+                            if (at.x() >= 0 && at.y() >= 0 && at.x() < near.width() &&
+                                at.y() < near.height())
+                                met +=
+                                    inked[static_cast<std::size_t>(at.y() * near.width() + at.x())];
+                        }
+                    if (met > best) {
+                        best = met;
+                        shift = QPoint(dx, dy);
+                    }
+                }
+            }
+            const QRect measured = ink.translated(shift) & label->rect();
+            // A ruled line drawn across a figure is no picture behind it.
+            QList<QRect> rules;
+            for (QWidget* other : window->findChildren<QWidget*>())
+                if (other->isVisibleTo(window) && (other->width() <= 3 || other->height() <= 3))
+                    rules << QRect(other->mapToGlobal(QPoint(0, 0)), other->size());
             std::vector<double> around;
             const int rim = 2;
-            for (int y = ink.top(); y <= ink.bottom(); ++y) {
-                for (int x = ink.left(); x <= ink.right(); ++x) {
+            for (int y = measured.top(); y <= measured.bottom(); ++y) {
+                for (int x = measured.left(); x <= measured.right(); ++x) {
                     bool nearLetter = false;
                     for (int dy = -rim; dy <= rim && !nearLetter; ++dy)
                         for (int dx = -rim; dx <= rim && !nearLetter; ++dx) {
-                            const QPoint at(x - area.left() + dx, y - area.top() + dy);
+                            const QPoint at = QPoint(x + dx, y + dy) - area.topLeft() - shift;
                             nearLetter =
                                 letters.rect().contains(at) && qAlpha(letters.pixel(at)) > 0;
                         }
                     if (nearLetter) continue;
                     const QPoint at = label->mapToGlobal(QPoint(x, y));
-                    around.push_back(contrast(colour, shot.pixel(at)));
+                    const bool ruled = std::any_of(rules.begin(), rules.end(),
+                                                   [&](const QRect& r) { return r.contains(at); });
+                    if (shot.rect().contains(at) && !ruled)
+                        around.push_back(contrast(colour, shot.pixel(at)));
                 }
             }
             if (around.size() < 20) continue;
