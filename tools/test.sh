@@ -8,6 +8,12 @@ mkdir -p "$XDG_RUNTIME_DIR" && chmod 700 "$XDG_RUNTIME_DIR"
 cmake --preset default
 cmake --build --preset default
 ctest --preset default
+# The game in a browser: the same C++ as WebAssembly by Debian's emscripten,
+# put together with the pictures of the build above into build/web/site, and
+# its tests run by node.
+cmake --preset web
+cmake --build --preset web
+ctest --preset web
 # Clang 14 with the address and undefined-behaviour sanitizers: the model
 # tests again, and each fuzz target over its corpus and a few thousand
 # seeded mutations.
