@@ -108,6 +108,7 @@ function dress(el, look) {
   }
   if (look.align) el.classList.add(look.align);
   if (look.valign === "top") el.classList.add("top");
+  if (look.wrap) el.classList.add("wrap");
 }
 
 // ---- Pictures: the game names them as "\Kuvat\Lehmä.jpg"; the folder holds them lower-cased ----
