@@ -96,6 +96,30 @@ void continueGame(Session& session, const Input&, Json& out) {
 // {"do":"wait"}: the player waits; a timer that is due fires.
 void waitCommand(Session&, const Input&, Json&) {}
 
+// {"do":"timer","screen":"Alku","control":"Timer2","times":N}: a window's timer
+// fires, as a page fires it on its own clock: the start screen's loader
+// (Timer1, when "Aloita uusi tilanne" has armed it) and its draws from the
+// random source while the player thinks (Timer2, until a loader stops them);
+// the main window's display timer (Timer1) copies the state into the labels.
+void timer(Session& session, const Input& in, Json& out) {
+    const std::string& screen = textField(in, "screen");
+    const std::string& control = textField(in, "control");
+    const std::int64_t times = wholeField(in, "times", 1, kMaxPresses, 1);
+    StartModel& alku = session.screens().start;
+    std::int64_t fired = 0;
+    if (screen == "Alku" && control == "Timer1") {
+        for (; fired < times && alku.loaderArmed(); ++fired) alku.loaderTick();
+    } else if (screen == "Alku" && control == "Timer2") {
+        for (; fired < times && alku.drawing(); ++fired) alku.drawTick();
+    } else if (screen == "Kontio" && control == "Timer1") {
+        session.requireGame();
+        for (; fired < times; ++fired) session.screens().all.refreshLabels();
+    } else {
+        throw CommandError("the timers are Alku's Timer1 and Timer2 and Kontio's Timer1");
+    }
+    out["fired"] = fired;
+}
+
 // {"do":"day","times":N}: presses "Seuraava päivä" N times, closing each
 // monthly report as the player would before the next press.
 void day(Session& session, const Input& in, Json& out) {
@@ -206,6 +230,7 @@ const std::vector<Command>& commandTable() {
         {"continue", {}, continueGame},
         {"day", {"times"}, day},
         {"wait", {}, waitCommand},
+        {"timer", {"screen", "control", "times"}, timer, false},
         {"answers", {"with"}, answers, false},
         {"state", {}, state, false},
         {"help", {}, help, false},

@@ -49,19 +49,37 @@ void RecordingHost::noteLoading(int barTwips, std::string_view text) {
 }
 
 void RecordingHost::message(std::string_view text) {
-    record({{"message", translate(text)}});
+    const std::string shown = translate(text);
+    record({{"message", shown}});
+    acknowledge(shown);
+}
+
+bool RecordingHost::answerQuestion(std::string_view, std::string_view, Icon, Preselected,
+                                   bool& byDefault) {
+    byDefault = answers_.empty();
+    if (byDefault) return true;
+    const bool yes = answers_.front();
+    answers_.pop_front();
+    return yes;
+}
+
+std::string RecordingHost::answerPrompt(std::string_view, std::string_view,
+                                        std::string_view defaultText, bool& byDefault) {
+    byDefault = texts_.empty();
+    if (byDefault) return std::string(defaultText);
+    std::string answer = std::move(texts_.front());
+    texts_.pop_front();
+    return answer;
 }
 
 bool RecordingHost::askYesNo(std::string_view title, std::string_view text, Icon icon,
                              Preselected preselected) {
-    const bool byDefault = answers_.empty();
-    bool yes = true;
-    if (!byDefault) {
-        yes = answers_.front();
-        answers_.pop_front();
-    }
-    record({{"question", translate(text)},
-            {"title", translate(title)},
+    const std::string shownText = translate(text);
+    const std::string shownTitle = translate(title);
+    bool byDefault = false;
+    const bool yes = answerQuestion(shownTitle, shownText, icon, preselected, byDefault);
+    record({{"question", shownText},
+            {"title", shownTitle},
             {"icon", iconName(icon)},
             {"answer", yes ? "yes" : "no"},
             {"default", byDefault}});
@@ -71,14 +89,12 @@ bool RecordingHost::askYesNo(std::string_view title, std::string_view text, Icon
 
 std::string RecordingHost::askText(std::string_view prompt, std::string_view title,
                                    std::string_view defaultText) {
-    const bool byDefault = texts_.empty();
-    std::string answer(defaultText);
-    if (!byDefault) {
-        answer = std::move(texts_.front());
-        texts_.pop_front();
-    }
-    record({{"prompt", translate(prompt)},
-            {"title", translate(title)},
+    const std::string shownPrompt = translate(prompt);
+    const std::string shownTitle = translate(title);
+    bool byDefault = false;
+    std::string answer = answerPrompt(shownPrompt, shownTitle, defaultText, byDefault);
+    record({{"prompt", shownPrompt},
+            {"title", shownTitle},
             {"defaultText", defaultText},
             {"answer", answer},
             {"default", byDefault}});
@@ -137,10 +153,13 @@ void RecordingHost::showAnimalCounts() {
     if (screens_) screens_->animals.showCounts();
 }
 
+PictureResult RecordingHost::readPicture(std::string_view picture) {
+    return readPictureFile(install_.resolve(picture)).result;
+}
+
 PictureResult RecordingHost::loadPicture(std::string_view slot, std::string_view picture) {
-    // Read and checked as the game's windows read it, so a damaged picture
-    // shows here as it would there.
-    const PictureResult result = readPictureFile(install_.resolve(picture)).result;
+    // A damaged picture shows here as it would in the game's windows.
+    const PictureResult result = readPicture(picture);
     const bool loaded = result == PictureResult::Loaded;
     if (loaded && screens_) screens_->all.setPicture(slot, picture);
     Json line = {{"picture", picture}, {"slot", slot}, {"loaded", loaded}};

@@ -1,5 +1,7 @@
 // The headless player's port to the game: it records everything the player is
-// shown, in order, and answers questions and text prompts from queues.
+// shown, in order, and answers questions and text prompts from queues. The
+// page in a browser records the same way and asks the player where no answer
+// is queued.
 #pragma once
 
 #include <cstddef>
@@ -27,7 +29,7 @@ using Json = nlohmann::ordered_json;
 // Thrown when the game ends the program; the player prints its line and stops.
 struct ProgramEnded {};
 
-class RecordingHost final : public Host {
+class RecordingHost : public Host {
   public:
     // Pictures are found under the installation folder.
     explicit RecordingHost(Installation install) : install_(std::move(install)) {}
@@ -84,6 +86,22 @@ class RecordingHost final : public Host {
     void retire() override;
     void startEndingProgram() override;
     [[noreturn]] void endProgram() override;
+
+  protected:
+    // How the player meets a message box and answers a question or a text
+    // prompt, with the texts in the player's language. Here nobody waits: an
+    // answer comes from its queue, or is Yes or the prompt's default when the
+    // queue is empty (then `byDefault` is set).
+    virtual void acknowledge(std::string_view /*shownText*/) {}
+    virtual bool answerQuestion(std::string_view shownTitle, std::string_view shownText, Icon icon,
+                                Preselected preselected, bool& byDefault);
+    virtual std::string answerPrompt(std::string_view shownPrompt, std::string_view shownTitle,
+                                     std::string_view defaultText, bool& byDefault);
+    // Whether a picture file of the game can be shown; here it is read and
+    // checked as the game's windows read it.
+    virtual PictureResult readPicture(std::string_view picture);
+
+    const Installation& installation() const { return install_; }
 
   private:
     void record(Json entry) { shown_.push_back(std::move(entry)); }

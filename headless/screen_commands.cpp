@@ -68,6 +68,14 @@ Json windowJson(const ScreenModel& window) {
         if (!c.panel.empty()) k["panel"] = c.panel;
         if (!c.enterButton.empty()) k["enter"] = c.enterButton;
         if (c.escape) k["escape"] = true;
+        if (!c.escapePanel.empty()) k["escapePanel"] = c.escapePanel;
+        if (!c.shortcut.empty()) k["shortcut"] = c.shortcut;
+        if (c.maxLength > 0) k["maxLength"] = c.maxLength;
+        // A picture or label that a click presses.
+        if (c.onClick && (c.kind == ControlKind::Picture || c.kind == ControlKind::Label))
+            k["pressable"] = true;
+        // What a screen reader calls it; nothing for a decoration.
+        if (std::string spoken = spokenName(c); !spoken.empty()) k["spoken"] = std::move(spoken);
         controls.push_back(std::move(k));
     }
     j["controls"] = std::move(controls);

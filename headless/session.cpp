@@ -18,6 +18,12 @@ std::unique_ptr<RandomSource> makeRandom(const Options& options) {
     return std::make_unique<GameRandom>();
 }
 
+std::unique_ptr<RecordingHost> makeHost(const Options& options) {
+    const Installation install(options.root);
+    if (options.host) return options.host(install);
+    return std::make_unique<RecordingHost>(install);
+}
+
 std::string_view trimmed(std::string_view s) {
     const auto blank = [](char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; };
     while (!s.empty() && blank(s.front())) s.remove_prefix(1);
@@ -33,17 +39,17 @@ std::string dump(const Json& j) {
 
 Session::Session(const Options& options)
     : random_(makeRandom(options)),
-      host_(Installation(options.root)),
-      game_(*random_, host_, Installation(options.root)),
+      host_(makeHost(options)),
+      game_(*random_, *host_, Installation(options.root)),
       screens_(game_) {
     lockResult_ = lock_.take(game_.install.dataDir());
     if (lockResult_ == GameLock::Result::Held) removeUnfinishedWrites(game_.install.dataDir());
-    host_.watch(game_.state);
-    host_.mirrorInto(screens_);
+    host_->watch(game_.state);
+    host_->mirrorInto(screens_);
     // The program starts on its start screen; the player sees every step of
     // a loader's bar.
     StartModel& start = screens_.start;
-    start.onProgress = [this, &start] { host_.noteLoading(start.palkki.value, start.Texti.text); };
+    start.onProgress = [this, &start] { host_->noteLoading(start.palkki.value, start.Texti.text); };
     start.open();
 }
 
@@ -107,7 +113,7 @@ std::optional<std::string> Session::handleLine(std::string_view line) {
         error["error"] = e.what();
     }
 
-    Json shown = host_.takeShown();
+    Json shown = host_->takeShown();
     if (!error.empty()) {
         if (!shown.empty()) error["shown"] = std::move(shown);
         return dump(error);

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <stdexcept>
@@ -23,6 +24,8 @@ struct Options {
     std::optional<std::uint64_t> seed;
     // The installation folder whose Data/ and Kuvat/ the game's files are found in.
     std::filesystem::path root = ".";
+    // The port the game speaks through; the recording host when not given.
+    std::function<std::unique_ptr<RecordingHost>(const Installation&)> host = {};
 };
 
 // A command the player cannot carry out; its text goes back as the error.
@@ -47,7 +50,7 @@ class Session {
     bool ended() const { return ended_; }
 
     Game& game() { return game_; }
-    RecordingHost& host() { return host_; }
+    RecordingHost& host() { return *host_; }
     GameScreens& screens() { return screens_; }
 
     // Whether a game has been started or continued: the start screen's
@@ -66,7 +69,7 @@ class Session {
     GameLock lock_;
     GameLock::Result lockResult_;
     std::unique_ptr<RandomSource> random_;
-    RecordingHost host_;
+    std::unique_ptr<RecordingHost> host_;
     Game game_;
     GameScreens screens_;
     bool ended_ = false;

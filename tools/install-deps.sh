@@ -11,4 +11,5 @@ $SUDO apt-get install -y --no-install-recommends \
     libgtest-dev libbenchmark-dev nlohmann-json3-dev \
     fonts-noto-color-emoji fonts-dejavu-core fonts-liberation2 \
     xvfb xauth xdotool imagemagick x11-utils \
-    openbox dbus dbus-x11 at-spi2-core python3 python3-pyatspi tidy gettext
+    openbox dbus dbus-x11 at-spi2-core python3 python3-pyatspi tidy gettext \
+    emscripten node-acorn nodejs

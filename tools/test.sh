@@ -13,6 +13,12 @@ shown="$PWD/build/default/shown-entries"
 rm -rf "$shown" && mkdir -p "$shown"
 KONTIO_SHOWN_LOG="$shown" ctest --preset default
 build/default/tests/shown_entries_check "$shown"
+# The game in a browser: the same C++ as WebAssembly by Debian's emscripten,
+# put together with the pictures of the build above into build/web/site, and
+# its tests run by node.
+cmake --preset web
+cmake --build --preset web
+ctest --preset web
 # Clang 14 with the address and undefined-behaviour sanitizers, at -O1: every
 # test again (model, headless, offscreen screens, end to end) but the desktop
 # ones under the window manager, and each fuzz target over its corpus and a

@@ -63,10 +63,12 @@ const fontFamilies = {
   "DejaVu Sans": '"DejaVu Sans", Verdana, sans-serif',
 };
 
-// The colours a desktop style sheet gives a control ("color: …; background: …").
+// The colours a desktop style sheet gives a control ("color: …; background: …");
+// its alpha is 0 to 255 where the page's is 0 to 1.
 function sheetColours(sheet) {
   const out = {};
   if (!sheet) return out;
+  sheet = sheet.replace(/rgba\(([^,]+),([^,]+),([^,]+),\s*(\d+)\s*\)/g, (m, r, g, b, a) => `rgba(${r},${g},${b},${(Number(a) / 255).toFixed(3)})`);
   const body = sheet.includes("{") ? sheet.slice(sheet.indexOf("{") + 1, sheet.indexOf("}")) : sheet;
   for (const part of body.split(";")) {
     const [k, v] = part.split(":").map((s) => s && s.trim());
@@ -106,6 +108,7 @@ function dress(el, look) {
   }
   if (look.align) el.classList.add(look.align);
   if (look.valign === "top") el.classList.add("top");
+  if (look.wrap) el.classList.add("wrap");
 }
 
 // ---- Pictures: the game names them as "\Kuvat\Lehmä.jpg"; the folder holds them lower-cased ----
@@ -624,7 +627,10 @@ async function refresh() {
     if (win.enabled) {
       for (const c of win.controls)
         if (c.shortcut && c.visible && c.enabled) shortcuts.set(c.shortcut, [w.screen, c.name]);
-      if (!top || Number(view.el.style.zIndex) >= Number(top.el.style.zIndex)) top = view;
+      // The keyboard goes to the front window that has something to press
+      // (the cash sign has nothing and takes no keys).
+      const pressable = view.el.querySelector("button, input, textarea, [tabindex]");
+      if (pressable && (!top || Number(view.el.style.zIndex) >= Number(top.el.style.zIndex))) top = view;
     }
   }
   activeWindow = top;
@@ -665,6 +671,10 @@ document.addEventListener("keydown", (e) => {
     return;
   }
   if (dialogs.open) return;
+  if (e.key === "Tab" && !e.altKey && !e.ctrlKey && tabAround(e)) {
+    e.preventDefault();
+    return;
+  }
   const name = keyName(e);
   if (name && shortcuts.has(name)) {
     e.preventDefault();
@@ -684,6 +694,34 @@ document.addEventListener("keydown", (e) => {
     if (!e.repeat && !e.target.disabled) e.target.click();
   }
 });
+
+// Resolves once the page has drawn everything asked of it so far, or a
+// dialog waits for the player (the browser tests wait on this).
+function settled() {
+  const pending = queue;
+  return new Promise((resolve) => {
+    const done = () => requestAnimationFrame(() => resolve());
+    if (dialogs.open) return done();
+    const opened = () => done();
+    document.addEventListener("kontio-dialog", opened, { once: true });
+    pending.then(() => {
+      document.removeEventListener("kontio-dialog", opened);
+      done();
+    });
+  });
+}
+
+// Tab and Shift+Tab go round the window in front, as on the desktop.
+function tabAround(e) {
+  if (!activeWindow) return false;
+  const stops = [...activeWindow.el.querySelectorAll("button, input, textarea, [tabindex='0']")].filter(
+    (el) => !el.disabled && !el.closest("[hidden]") && el.getClientRects().length);
+  if (!stops.length) return false;
+  const at = stops.indexOf(document.activeElement);
+  const next = e.shiftKey ? (at <= 0 ? stops.length - 1 : at - 1) : at < 0 || at === stops.length - 1 ? 0 : at + 1;
+  stops[next].focus();
+  return true;
+}
 
 // How long a press took from its key's event to the end of its repaint.
 const pressTimes = [];
@@ -735,7 +773,7 @@ async function start() {
   desk.appendChild(document.getElementById("saves"));
   installSaves();
   await refresh();
-  window.kontioPage = { act, refresh, views, game, pressTimes, layout: () => layout, scale: () => scale };
+  window.kontioPage = { act, refresh, settled, views, game, pressTimes, layout: () => layout, scale: () => scale };
 }
 
 function safeStorage(key) {

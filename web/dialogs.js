@@ -26,6 +26,7 @@ export class Dialogs {
         build(box, finish);
         document.body.appendChild(box);
         box.showModal();
+        document.dispatchEvent(new Event("kontio-dialog"));
         const focus = box.querySelector("[autofocus]") || box.querySelector("button");
         if (focus) focus.focus();
       });

@@ -500,6 +500,28 @@ TEST(HeadlessHover, TheBareWindowGivesEachHeadingBack) {
     EXPECT_EQ(sizes(), std::vector<int>(11, 12));
 }
 
+TEST(HeadlessTimers, AWindowsTimerFiresOnlyWhileItRuns) {
+    TempInstallation install(true);
+    Player player(install.root());
+    const auto fire = [&](const char* screen, const char* timer, int times) {
+        return player.run(
+            Json{{"do", "timer"}, {"screen", screen}, {"control", timer}, {"times", times}}.dump());
+    };
+    // Before "Aloita uusi tilanne" the loader is not armed; the draws run.
+    EXPECT_EQ(fire("Alku", "Timer1", 5)["fired"], 0);
+    EXPECT_EQ(fire("Alku", "Timer2", 3)["fired"], 3);
+    EXPECT_TRUE(fire("Kontio", "Timer1", 1).contains("error"));
+    EXPECT_TRUE(fire("Pankki", "Timer1", 1).contains("error"));
+    player.run(R"({"do":"type","screen":"Alku","control":"Nimesi","text":"Testi"})");
+    player.run(R"({"do":"click","screen":"Alku","control":"Command1"})");
+    EXPECT_FALSE(player.session.started());
+    // The armed loader runs whole on its one tick, and stops the draws.
+    EXPECT_EQ(fire("Alku", "Timer1", 5)["fired"], 1);
+    EXPECT_TRUE(player.session.started());
+    EXPECT_EQ(fire("Alku", "Timer2", 3)["fired"], 0);
+    EXPECT_EQ(fire("Kontio", "Timer1", 2)["fired"], 2);
+}
+
 TEST(HeadlessHelp, ListsEveryCommandWithItsFields) {
     TempInstallation install(true);
     Player player(install.root());

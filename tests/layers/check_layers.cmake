@@ -5,7 +5,7 @@
 #   sim/                                          the day and the main window's model
 #   ui/ and the subsystems' *_screen files        the Qt layer
 #   app/                                          the program's wiring
-#   headless/ bench/                              the players without a window
+#   headless/ bench/ web/                         the players without a window
 #
 # A file includes only files of its own layer or of the layers below it, and
 # nothing below the Qt layer includes Qt. Run with -DSOURCE=<top of the tree>.
@@ -27,7 +27,7 @@ function(rank_of file out)
     set(r 3)
   elseif(folder STREQUAL "app")
     set(r 4)
-  elseif(folder STREQUAL "headless" OR folder STREQUAL "bench")
+  elseif(folder STREQUAL "headless" OR folder STREQUAL "bench" OR folder STREQUAL "web")
     set(r 5)
   else()
     set(r -1)
@@ -46,7 +46,7 @@ file(GLOB_RECURSE sources RELATIVE "${SOURCE}"
      "${SOURCE}/career/*.h" "${SOURCE}/career/*.cpp" "${SOURCE}/charts/*.h"
      "${SOURCE}/charts/*.cpp" "${SOURCE}/ui/*.h" "${SOURCE}/ui/*.cpp" "${SOURCE}/app/*.h"
      "${SOURCE}/app/*.cpp" "${SOURCE}/headless/*.h" "${SOURCE}/headless/*.cpp"
-     "${SOURCE}/bench/*.cpp")
+     "${SOURCE}/bench/*.cpp" "${SOURCE}/web/*.h" "${SOURCE}/web/*.cpp")
 
 
 foreach(file IN LISTS sources)

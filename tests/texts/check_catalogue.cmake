@@ -11,7 +11,7 @@ find_program(MSGMERGE msgmerge REQUIRED)
 find_program(MSGATTRIB msgattrib REQUIRED)
 find_program(MSGFMT msgfmt REQUIRED)
 
-set(folders state sim trade land assets bank career charts ui app headless ending)
+set(folders state sim trade land assets bank career charts ui app headless web/bridge ending)
 set(sources "")
 foreach(folder IN LISTS folders)
   file(GLOB found RELATIVE "${SOURCE}" "${SOURCE}/${folder}/*.cpp" "${SOURCE}/${folder}/*.h")

@@ -3,7 +3,7 @@
 import { control, windowOf, answer, dialogOpen } from "./support.mjs";
 
 // Waits until the page has drawn what the last action changed.
-export const frame = (page) => page.evaluate(() => new Promise((r) => requestAnimationFrame(() => requestAnimationFrame(r))));
+export const frame = (page) => page.evaluate(() => window.kontioPage.settled());
 
 export async function click(page, screen, name) {
   await control(page, screen, name).click();

@@ -55,10 +55,15 @@ for (const c of careers) {
       await answerAll(page, { yes: true });
       assert.ok(await control(page, "Tilanne", "TarinaLines").isVisible(), "the life story is shown");
       await click(page, "Tilanne", "Command7");
+      // A score good enough for the table asks the player's name for it.
+      const asked = (await page.locator("dialog.box[open] input").count()) > 0;
       await answerAll(page, { name: c.player });
       await windowOf(page, "Topten").waitFor({ state: "visible" });
-      const table = await windowOf(page, "Topten").textContent();
-      assert.ok(table.includes(c.player), "the player's name is in the table");
+      // The names stand in the table's boxes.
+      const table = await windowOf(page, "Topten").evaluate((w) =>
+        [...w.querySelectorAll("input, [data-control]")].map((e) => e.value ?? e.textContent).join("\n"));
+      assert.ok(table.trim().length > 0, "the table is shown");
+      if (asked) assert.ok(table.includes(c.player), "the player's name is in the table");
       await key(page, "Escape");
       await page.locator("#ending").waitFor({ state: "visible", timeout: 10000 });
       assert.deepEqual(b.problems, []);

@@ -28,7 +28,7 @@ async function save(page, name) {
 }
 
 async function openSaved(page, name) {
-  await key(page, "Alt+I");
+  if (!(await isShown(page, "Tilanne"))) await key(page, "Alt+I");
   await click(page, "Tilanne", "Command1");
   await control(page, "Tilanne", "File").locator(".item", { hasText: name }).click();
   await frame(page);
@@ -70,6 +70,8 @@ test("a downloaded save opens in a fresh browser, and a damaged one is refused w
     await playDays(page, 7);
     saved = await date(page);
     await save(page, "siirto");
+    // The files' buttons stand on the situation screen, where games are saved.
+    await key(page, "Alt+I");
     const [download] = await Promise.all([page.waitForEvent("download"), page.locator("#download").click()]);
     await download.saveAs(file);
   } finally {
@@ -82,6 +84,7 @@ test("a downloaded save opens in a fresh browser, and a damaged one is refused w
     const { page } = fresh;
     await open(page, server.url);
     await newGame(page, "Toinen");
+    await key(page, "Alt+I");
     await page.locator("#uploadFile").setInputFiles(file);
     await frame(page);
     await answerAll(page);
@@ -89,6 +92,7 @@ test("a downloaded save opens in a fresh browser, and a damaged one is refused w
     assert.equal(await date(page), saved);
 
     // A damaged file: a message says so, and the game plays on as it was.
+    if (!(await isShown(page, "Tilanne"))) await key(page, "Alt+I");
     const damaged = join(folder, "rikki.sav");
     writeFileSync(damaged, Buffer.concat([readFileSync(file).subarray(0, 40), Buffer.from([0, 0xff, 0x13, 0x0a])]));
     const before = await date(page);
@@ -97,6 +101,7 @@ test("a downloaded save opens in a fresh browser, and a damaged one is refused w
     const said = await answerAll(page, { yes: true });
     assert.ok(said.length > 0, "the damaged upload is explained");
     assert.equal(await date(page), before);
+    while (await isShown(page, "Tilanne")) await key(page, "Escape");
     await playDays(page, 1);
     assert.notEqual(await date(page), before);
   } finally {
@@ -112,7 +117,8 @@ test("a browser that stores nothing says so and the game plays on", async () => 
       const refuse = () => {
         throw new DOMException("refused", "SecurityError");
       };
-      Object.defineProperty(window, "indexedDB", { get: refuse });
+      // As a private window without storage answers: opening the database fails.
+      IDBFactory.prototype.open = refuse;
       Object.defineProperty(window, "localStorage", { get: refuse });
     });
     await page.goto(server.url);

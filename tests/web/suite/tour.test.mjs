@@ -108,8 +108,10 @@ for (const [width, height] of sizes) {
       await key(page, "Escape");
 
       await key(page, "Alt+I");
-      await stop("elakkeelle", () => click(page, "Tilanne", "Command4"));
-      await answerAll(page, { yes: true });
+      await stop("elakkeelle", async () => {
+        await click(page, "Tilanne", "Command4");
+        await answerAll(page, { yes: true });
+      });
       await stop("elamantarina");
       await stop("topten-nimi", () => click(page, "Tilanne", "Command7"));
       await stop("topten");
