@@ -48,4 +48,28 @@ if(NOT told EQUAL 1)
   message(FATAL_ERROR "${told} of the two games told that another one plays the folder "
                       "(${results}): ${errors}")
 endif()
+
+# A data folder that cannot be made takes no lock: the game asks whether to
+# play all the same (and waits on the question until the test ends it).
+file(REMOVE_RECURSE "${WORK}/shown")
+file(MAKE_DIRECTORY "${WORK}/shown")
+file(WRITE "${WORK}/not-a-folder" "")
+set(ENV{XDG_DATA_HOME} "${WORK}/not-a-folder/xdg")
+execute_process(COMMAND "${game}" --language en WORKING_DIRECTORY / TIMEOUT 4
+                RESULT_VARIABLE result OUTPUT_QUIET ERROR_VARIABLE errors)
+file(GLOB logs "${WORK}/shown/*.log")
+if(outer AND logs)
+  file(COPY ${logs} DESTINATION "${outer}")
+endif()
+set(asked "\tKontio ei voi lukita tallennettujen pelien kansiota %1")
+set(shown "")
+foreach(log IN LISTS logs)
+  file(READ "${log}" text)
+  string(APPEND shown "${text}")
+endforeach()
+string(FIND "${shown}" "${asked}" at)
+if(at LESS 0 OR NOT result MATCHES "timeout")
+  message(FATAL_ERROR "a game without a lock did not ask to play all the same "
+                      "(${result}): ${errors}")
+endif()
 file(REMOVE_RECURSE "${WORK}")
