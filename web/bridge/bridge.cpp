@@ -22,6 +22,7 @@
 #include "state/random.h"
 #include "state/saved_game.h"
 #include "state/translation.h"
+#include "web/bridge/page_words.h"
 #include "web/bridge/web_host.h"
 
 namespace {
@@ -73,45 +74,6 @@ std::string printOfData() {
 const char* answer(Json j) {
     lastAnswer = j.dump(-1, ' ', false, Json::error_handler_t::replace);
     return lastAnswer.c_str();
-}
-
-// The page's own words, from the game's catalogue.
-const Json& pageTexts() {
-    static const Json texts = {
-        {"title", N_("Kontio")},
-        {"yes", N_("Kyllä")},
-        {"no", N_("Ei")},
-        {"ok", N_("OK")},
-        {"cancel", N_("Peruuta")},
-        {"download", N_("Lataa tallennettu peli tiedostoksi")},
-        {"upload", N_("Tuo tallennettu peli tiedostosta")},
-        {"noSaves", N_("Ei tallennettuja pelejä")},
-        {"storageRefused",
-         N_("Pelejä ei voi tallentaa tämän selaimen muistiin. Peli jatkuu, mutta sen "
-            "tallennukset katoavat, kun sivu suljetaan.")},
-    };
-    return texts;
-}
-
-// Why an uploaded game cannot be kept, told as the game tells of a file it
-// cannot open; empty when it reads as a whole game.
-std::string uploadProblem(kontio::Game& game, std::string_view file, std::string_view bytes) {
-    using kontio::ReadProblem;
-    if (bytes.size() > kontio::kSavedGameMaxBytes)
-        return kontio::unreadableGameMessage(ReadProblem::TooLarge, file);
-    if (bytes.empty()) return kontio::unreadableGameMessage(ReadProblem::Empty, file);
-    // Read aside into a game of its own, as opening it would read it, and
-    // counted as opening counts what it could not read.
-    kontio::GameRandom random(0);
-    kontio::headless::RecordingHost quiet(game.install);
-    kontio::Game aside(random, quiet, game.install);
-    kontio::openGame(aside, bytes, kontio::OpenedLists::Emptied,
-                     [](kontio::Game& opened) { opened.state.faultCount = 0; });
-    if (aside.state.faultCount == 0) return {};
-    quiet.takeShown();
-    kontio::reportOpeningFaults(aside);
-    const Json told = quiet.takeShown();
-    return told.empty() ? std::string() : told.back().value("message", std::string());
 }
 
 }  // namespace
@@ -176,36 +138,8 @@ EMSCRIPTEN_KEEPALIVE int kontio_data_changed() {
 EMSCRIPTEN_KEEPALIVE const char* kontio_import_save(const char* fileName, const char* data,
                                                     int size) {
     if (!session) return answer({{"error", "the game has not been started"}});
-    kontio::Game& game = session->game();
-    kontio::Host& host = game.host;
     const std::string bytes(data, static_cast<std::size_t>(std::max(size, 0)));
-    Json out = Json::object();
-    try {
-        const std::string name(kontio::gameNameOf(fileName));
-        const std::string file = name + std::string(kontio::kSavedGameExtension);
-        out["refused"] = file;
-        if (const std::string problem = kontio::saveNameProblem(name); !problem.empty()) {
-            host.message(problem);
-        } else if (const std::string problem = uploadProblem(game, file, bytes); !problem.empty()) {
-            host.message(kontio::fill(N_("%1 Tiedostoa ei tuotu."), {problem}));
-        } else if (kontio::gameFileExists(game.install, file) &&
-                   !host.askYesNo(N_("Tallenna tilanne"),
-                                  N_("Olet tallentamassa vanhan tilanteen päälle. Jatketaanko?"),
-                                  kontio::Icon::Question, kontio::Preselected::No)) {
-        } else if (const auto path = kontio::gameFilePath(game.install, file);
-                   !path || !kontio::replaceFileBytes(*path, bytes)) {
-            host.message(
-                N_("Tilannetta ei voitu tallentaa. Aiemmin tallennettu tilanne on ennallaan."));
-        } else {
-            out.erase("refused");
-            out["imported"] = file;
-            host.message(kontio::fill(N_("Tilanne %1 tuotiin."), {"\"" + file + "\""}));
-        }
-    } catch (const kontio::headless::ProgramEnded&) {
-        out["ended"] = true;
-    } catch (const std::exception& e) {
-        out["error"] = e.what();
-    }
+    Json out = kontio::web::importSave(session->game(), fileName, bytes);
     out["shown"] = session->host().takeShown();
     return answer(std::move(out));
 }
@@ -227,10 +161,7 @@ EMSCRIPTEN_KEEPALIVE const char* kontio_saves() {
 
 // The page's own words in the player's language.
 EMSCRIPTEN_KEEPALIVE const char* kontio_page_texts() {
-    Json texts = Json::object();
-    for (const auto& [key, finnish] : pageTexts().items())
-        texts[key] = kontio::translate(finnish.get<std::string>());
-    return answer(std::move(texts));
+    return answer(kontio::web::pageTexts());
 }
 
 // A text of the game in the player's language.
