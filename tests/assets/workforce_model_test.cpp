@@ -338,6 +338,16 @@ TEST_F(WorkforceScreenModel, TheLawsuitReadsInEnglish) {
                                "You had to pay: 4500"},
                           Case{W::Vahtikoira, "Vahtikoira",
                                "Your watchdog was not happy to be dismissed and took you to "
+                               "court. You had to pay: 4500"},
+                          // The kinds that never ask for a raise meet the court only here.
+                          Case{W::Nahkuri, "Nahkuri",
+                               "Your tanner was not happy to be dismissed and took you to "
+                               "court. You had to pay: 4500"},
+                          Case{W::Siivooja, "Siivooja",
+                               "Your cleaner was not happy to be dismissed and took you to "
+                               "court. You had to pay: 4500"},
+                          Case{W::Kirjanpitaja, "Kirjanpitäjä",
+                               "Your bookkeeper was not happy to be dismissed and took you to "
                                "court. You had to pay: 4500"}}) {
         SCOPED_TRACE(c.item);
         s.cash = 10000;

@@ -520,6 +520,32 @@ TEST_F(TopTen, DamagedTableKeepsWhatCanBeReadAndIsKeptBesideTheNewOne) {
     EXPECT_EQ(table(modes::Vapaa)->names[2], "Jussi");
 }
 
+// Several places lost are told of in the plural, in Finnish and in English.
+TEST_F(TopTen, SeveralLostPlacesAreToldOfTogether) {
+    std::vector<std::string> lines = tableLines(tableOf(kDescending));
+    std::string bytes;
+    for (std::size_t i = 0; i < lines.size(); ++i)
+        bytes += (i == 11 || i == 12 ? std::string("\x01") : scramble(lines[i])) + "\r\n";
+    std::ofstream(dir / "Data" / "Topten.dat", std::ios::binary) << bytes;
+    host.texts = {"Jussi"};
+    retireWithScore(75);
+    ASSERT_FALSE(host.messages.empty());
+    EXPECT_EQ(host.messages[0],
+              "Top 10 -lista oli vioittunut: 2 sijaa ei ollut luettavissa, ja niiden tilalle "
+              "tuli uusia. Muut sijat säilyivät. Vioittunut lista säilytetään nimellä "
+              "Topten.dat.vika.");
+    EXPECT_EQ(translateTo("en", host.messages[0]),
+              "The top-ten table was damaged: 2 places could not be read and new ones took "
+              "their places. The other places were kept. The damaged table is kept as "
+              "Topten.dat.vika.");
+    const std::vector<std::string> names = shownNames();
+    ASSERT_GE(names.size(), 2u);
+    EXPECT_EQ(names[0], "A");
+    EXPECT_EQ(names[1], "Jussi");
+    closeTopTen();
+    EXPECT_EQ(fileBytes(dir / "Data" / "Topten.dat.vika"), bytes);
+}
+
 // A table of another shape is told of and kept; every damage keeps a copy
 // of its own, never over an earlier one.
 TEST_F(TopTen, EachDamagedTableIsKeptUnderANameOfItsOwn) {

@@ -241,6 +241,30 @@ TEST(RandomEvents, TheRelativesNameIsDrawnAfterTheEvent) {
     EXPECT_EQ(h.notices, std::vector<std::string>{"Tätisi kutoi sinulle villapaitoja"});
 }
 
+// Each relative the draw names brings the gift in English under the
+// relative's English name.
+TEST(RandomEvents, EveryRelativeIsNamedInEnglish) {
+    const std::array<const char*, 12> english{
+        "Your grandma", "Your uncle",   "Your cousin",   "Your brother",
+        "Your friend",  "Your uncle",   "Your sister",   "Your neighbour",
+        "Your aunt",    "Your grandpa", "Your relative", "Your aunt",
+    };
+    for (int relative = 1; relative <= 12; ++relative) {
+        SCOPED_TRACE(relative);
+        testing::FakeHost h;
+        // No unrest, an event day, a sheep (e 16, no draws of its own), the relative.
+        testing::ScriptedRandom r{0.5, 0.0, 15.5 / 43, (relative - 0.5) / 12};
+        Game g{r, h};
+        testing::setUpNewFarm(g.state);
+        rollRandomEvents(g);
+        ASSERT_EQ(h.notices.size(), 1u);
+        EXPECT_EQ(
+            translateTo("en", h.notices[0]),
+            std::string(english[static_cast<std::size_t>(relative - 1)]) + " gave you a sheep.");
+        EXPECT_EQ(translateTo("en", h.eventText), translateTo("en", h.notices[0]));
+    }
+}
+
 TEST(RandomEvents, ThievesFiresActivistsAndLawsuits) {
     const char* judge = "tuomari.jpg";
     const std::string thieves =
