@@ -219,18 +219,23 @@ TEST_F(LifeStory, MillionCareerIsJudgedOnTheMillionOnlyOnceItWasGathered) {
     struct Case {
         float cash, deposit, loan;
         std::string_view verdict;
+        std::string_view english;
     };
     s.gameMode = std::string(modes::Miljoona);
     s.year = 1980;
-    for (Case c : {Case{10000, 0, 0, "et ehtinyt kerätä miljoonaa."},
-                   {1000000, 0, 0, "et ehtinyt kerätä miljoonaa."},
-                   {1500000, 0, 600000, "et ehtinyt kerätä miljoonaa."},
-                   {1000064, 0, 0, "Ehdit kerätä miljoonan todella nopeasti kasaan!"},
-                   {600000, 500000, 0, "Ehdit kerätä miljoonan todella nopeasti kasaan!"}}) {
+    const std::string_view missed = "you did not gather the million.";
+    const std::string_view gathered = "you gathered your million really fast!";
+    for (Case c :
+         {Case{10000, 0, 0, "et ehtinyt kerätä miljoonaa.", missed},
+          {1000000, 0, 0, "et ehtinyt kerätä miljoonaa.", missed},
+          {1500000, 0, 600000, "et ehtinyt kerätä miljoonaa.", missed},
+          {1000064, 0, 0, "Ehdit kerätä miljoonan todella nopeasti kasaan!", gathered},
+          {600000, 500000, 0, "Ehdit kerätä miljoonan todella nopeasti kasaan!", gathered}}) {
         s.cash = c.cash;
         s.depositBalance = c.deposit;
         s.loanBalance = c.loan;
         EXPECT_EQ(lifeStory(s)[7], "  aikana " + std::string(c.verdict)) << c.cash;
+        EXPECT_EQ(translateTo("en", lifeStory(s)[7]), "    " + std::string(c.english)) << c.cash;
     }
 }
 
@@ -247,6 +252,7 @@ TEST_F(LifeStory, TheStoryReadsInEnglishWithEachCountInItsForm) {
     s.forestHectares = 0;
     s.workerCount = {};
     s.workerCount[WorkerType::Metsuri] = 1;
+    s.cash = 1100000;  // the million gathered
     const std::vector<std::string> english{
         "",
         "         Your story:",
