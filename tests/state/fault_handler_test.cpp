@@ -44,6 +44,38 @@ TEST(FaultMessage, ReadsInEnglishAndNamesTheEnglishGuide) {
     EXPECT_EQ(m.find("ohjeita.htm"), std::string::npos);
 }
 
+// Every fault number the game knows names its fault in English, and one it
+// does not know is an unknown fault; each solution reads in English too.
+TEST(FaultMessage, EveryFaultIsNamedInEnglish) {
+    struct Case {
+        int number;
+        const char* english;
+    };
+    for (const Case& c : {Case{5, "Invalid value"},
+                          {6, "Overflow"},
+                          {7, "Out of memory"},
+                          {11, "Division by zero"},
+                          {13, "Type mismatch"},
+                          {52, "Invalid file"},
+                          {53, "File not found"},
+                          {62, "Read past the end of the file"},
+                          {75, "The file cannot be written"},
+                          {76, "Path not found"},
+                          {380, "Invalid property value"},
+                          {481, "Invalid picture"},
+                          {99, "Unknown fault"}}) {
+        SCOPED_TRACE(c.number);
+        const std::string m = translateTo("en", faultMessage(Fault(c.number), 1));
+        EXPECT_NE(m.find("Cause: fault no. " + std::to_string(c.number) +
+                         "  Description: " + c.english + "\n"),
+                  std::string::npos)
+            << m;
+        const std::string solution = translateTo("en", faultSolution(c.number));
+        EXPECT_NE(solution, faultSolution(c.number));
+        EXPECT_NE(m.find("Solution:\n" + solution + "\n"), std::string::npos) << m;
+    }
+}
+
 TEST(FaultMessage, SolutionsByNumber) {
     EXPECT_EQ(faultSolution(53), faultSolution(76));
     EXPECT_NE(faultSolution(53), faultSolution(62));
