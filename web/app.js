@@ -187,6 +187,26 @@ class WindowView {
       dress(el, d);
       (within ? within.el : this.el).prepend(el);
     }
+    // A small window that paints its own caption strip (the cash sign).
+    this.strip = null;
+    if (wl.titleStrip) {
+      const t = wl.titleStrip;
+      const el = document.createElement("div");
+      el.className = "title-strip";
+      el.setAttribute("aria-hidden", "true");
+      place(el, t.rect);
+      Object.assign(el.style, {
+        background: `linear-gradient(to right, ${t.left}, ${t.right})`,
+        color: t.color,
+        fontFamily: fontFamilies[t.font.family] || t.font.family,
+        fontSize: `${t.font.px * scale}px`,
+        fontWeight: t.font.bold ? "bold" : "normal",
+        fontStyle: t.font.italic ? "italic" : "normal",
+        paddingLeft: `${6 * scale}px`,
+      });
+      this.el.prepend(el);
+      this.strip = el;
+    }
     this.order();
   }
 
@@ -326,6 +346,7 @@ class WindowView {
     this.el.inert = !win.enabled;
     const title = win.caption || this.name;
     if (this.el.getAttribute("aria-label") !== title) this.el.setAttribute("aria-label", title);
+    if (this.strip && this.strip.textContent !== (win.caption || "")) this.strip.textContent = win.caption || "";
     const bg = pictureUrl(win.background);
     if (this.bg !== bg) {
       this.bg = bg;
@@ -736,20 +757,69 @@ function openGuide() {
 
 // ---- The end of the game ----
 
+// The ending program: its picture, then its lines one after another on its
+// own clock; a click or a typed key ends it at once. When it ends the page
+// starts again from the start screen, as the program would be started anew.
 let ended = false;
 async function ending() {
   if (ended) return;
   ended = true;
-  const seq = await game.endingSequence();
   desk.hidden = true;
+  for (const d of document.querySelectorAll("dialog[open]")) d.close();
   const box = document.getElementById("ending");
-  box.style.backgroundImage = seq.picture ? `url("${seq.picture}")` : "none";
+  const line = box.querySelector("p.line");
+  const shadow = box.querySelector("p.shadow");
+  const band = box.querySelector(".band");
+  const first = game.ending(window.innerWidth, window.innerHeight);
+  box.style.backgroundImage = first.picture ? pictureUrl(first.picture) : "none";
+  const place = (el, [x, y, w, h], font) => {
+    Object.assign(el.style, { left: `${x}px`, top: `${y}px`, width: `${w}px`, height: `${h}px`, fontSize: `${font}px` });
+  };
+  const lay = () => {
+    const seq = game.ending(window.innerWidth, window.innerHeight);
+    place(line, seq.text1, seq.fontPixels);
+    place(shadow, seq.text2, seq.fontPixels);
+    // A soft dark band behind the line keeps it readable over any picture.
+    band.hidden = !line.textContent;
+    if (!band.hidden) {
+      const r = document.createRange();
+      r.selectNodeContents(line);
+      const t = r.getBoundingClientRect();
+      const pad = seq.fontPixels / 2;
+      Object.assign(band.style, {
+        left: `${t.left - pad}px`, top: `${t.top - pad / 2}px`,
+        width: `${t.width + 2 * pad}px`, height: `${t.height + pad}px`,
+      });
+    }
+  };
   box.hidden = false;
-  const p = box.querySelector("p");
-  for (const line of seq.lines) {
-    p.textContent = line.text;
-    await new Promise((r) => setTimeout(r, line.ms ?? 1500));
-  }
+  box.dataset.step = "0";
+  lay();
+  window.addEventListener("resize", lay);
+  let finish;
+  const over = new Promise((r) => (finish = r));
+  const stop = (e) => {
+    if (e.type === "keydown" && e.key.length !== 1) return;
+    finish();
+  };
+  box.addEventListener("mousedown", stop);
+  window.addEventListener("keydown", stop);
+  (async () => {
+    for (const [i, step] of first.steps.entries()) {
+      await Promise.race([over, new Promise((r) => setTimeout(r, step.after))]);
+      if (box.dataset.ended) return;
+      if (step.end) break;
+      line.textContent = shadow.textContent = step.line ?? line.textContent;
+      box.dataset.step = String(i + 1);
+      lay();
+    }
+    finish();
+  })();
+  await over;
+  box.dataset.ended = "yes";
+  window.removeEventListener("keydown", stop);
+  window.removeEventListener("resize", lay);
+  location.reload();
 }
 
 // ---- Start ----

@@ -74,14 +74,9 @@ export async function openBridge({ language, dialogs, onLanguage, seed }) {
     language: () => lang,
     pageTexts: () => texts,
     storage: () => kontio.kontioStorage(),
-    // The thank-you lines after the game has ended, as the game gives them.
-    endingSequence: async () => {
-      try {
-        return (await command({ do: "ending" })).ending || { lines: [] };
-      } catch {
-        return { lines: [] };
-      }
-    },
+    // The ending program's picture, lines, their place on a page of that
+    // size and their timing, as the game gives them (after the game has ended too).
+    ending: (width, height) => parsed(kontio.kontioEnding(width, height)),
     savedGames: async () => parsed(kontio.kontioSaves()) || [],
     exportSave: async (name) => kontio.kontioExportSave(name),
     importSave: async (name, bytes) => parsed(await kontio.kontioImportSave(name, bytes)),

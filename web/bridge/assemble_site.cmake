@@ -43,6 +43,16 @@ foreach(p IN LISTS pictures)
   string(APPEND list "        \"${p}\",\n")
 endforeach()
 
+# The ending program's picture, beside the page.
+file(GLOB endingPicture LIST_DIRECTORIES false "${NATIVE}/Data/*.jpg")
+foreach(p IN LISTS endingPicture)
+  get_filename_component(name "${p}" NAME)
+  lowered("${name}" low)
+  if(low STREQUAL "loppu.jpg")
+    file(COPY_FILE "${p}" "${SITE}/${low}" ONLY_IF_DIFFERENT)
+  endif()
+endforeach()
+
 # The guides and their pictures, as the desktop ships them.
 foreach(guide guide.htm ohjeita.htm)
   if(EXISTS "${NATIVE}/${guide}")

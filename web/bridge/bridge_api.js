@@ -156,3 +156,11 @@ Module.kontioImportSave = function (fileName, bytes) {
     return JSON.parse(out);
   });
 };
+
+// The ending program's picture, the place of its lines on a page of that size
+// and its steps ({after: ms, line?, end?}), in the player's language; answers
+// after the game has ended too.
+Module.kontioEnding = function (width, height) {
+  return JSON.parse(ccall("kontio_ending", "string", ["number", "number"],
+                          [width | 0, height | 0]));
+};
