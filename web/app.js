@@ -152,6 +152,9 @@ class WindowView {
     this.shape = shape;
     this.el.replaceChildren();
     this.controls.clear();
+    // Where the desktop put each element, for the rows that grow.
+    this.recorded = new Map();
+    this.relabelled = true;
     const wl = this.look;
     const rect = wl.rect || layout.screen;
     place(this.el, rect, layout.screen.slice(0, 2));
@@ -166,7 +169,10 @@ class WindowView {
       const parent = c.panel && this.controls.get(c.panel) ? this.controls.get(c.panel) : null;
       const l = lookOf(c);
       const parentLook = parent ? lookOf({ name: c.panel }) : null;
-      if (l) place(view.el, l.rect, parentLook ? parentLook.rect : [0, 0]);
+      if (l) {
+        place(view.el, l.rect, parentLook ? parentLook.rect : [0, 0]);
+        this.recorded.set(view.el, l.rect);
+      }
       else view.el.classList.add("unplaced");
       (parent ? parent.el : this.el).appendChild(view.el);
     }
@@ -184,6 +190,7 @@ class WindowView {
       if (!d.text && !d.fill && !/background/.test(d.style || "")) continue;
       const within = d.within && this.controls.get(d.within);
       place(el, d.rect, within ? lookOf({ name: d.within }).rect : [0, 0]);
+      this.recorded.set(el, d.rect);
       dress(el, d);
       (within ? within.el : this.el).prepend(el);
     }
@@ -353,6 +360,47 @@ class WindowView {
       this.el.style.backgroundImage = bg || "none";
     }
     for (const c of win.controls) this.copy(c, this.controls.get(c.name));
+    if (this.relabelled && win.visible) {
+      this.relabelled = false;
+      this.rows();
+    }
+  }
+
+  // Labels side by side in a row (the date's numbers and their points) move
+  // along when one grows past the width the desktop gave its first text, as
+  // the desktop's row of them does, keeping the gaps between them.
+  rows() {
+    const rows = new Map();
+    for (const [el, r] of this.recorded) {
+      if (el.hidden) continue;
+      const key = `${r[1]}:${r[3]}`;
+      if (!rows.has(el.parentElement)) rows.set(el.parentElement, new Map());
+      const inParent = rows.get(el.parentElement);
+      if (!inParent.has(key)) inParent.set(key, []);
+      inParent.get(key).push([el, r]);
+    }
+    for (const inParent of rows.values())
+      for (const row of inParent.values()) {
+        if (row.length < 2 || !row.some(([el]) => el.classList.contains("label"))) continue;
+        row.sort((a, b) => a[1][0] - b[1][0]);
+        let before = null;
+        for (const [el, r] of row) {
+          let shift = 0;
+          if (before) {
+            const gap = (r[0] - before.r[0] - before.r[2]) * scale;
+            shift = Math.max(0, before.right + gap - r[0] * scale);
+          }
+          const width = Math.max(el.offsetWidth, r[2] * scale);
+          // The last one grows inwards rather than past its panel's end.
+          const panel = this.recorded.get(el.parentElement);
+          const end = panel ? (panel[0] + panel[2]) * scale : Infinity;
+          if (r[0] * scale + shift + width > end + 0.5) shift = end - width - r[0] * scale;
+          const moved = Math.abs(shift) > 0.5 ? `translateX(${shift}px)` : "";
+          if (el.style.transform !== moved) el.style.transform = moved;
+          // A label lying wholly in a wider one's blank end is not its neighbour.
+          if (!before || r[0] + r[2] > before.r[0] + before.r[2]) before = { r, right: r[0] * scale + shift + width };
+        }
+      }
   }
 
   copy(c, v) {
@@ -438,7 +486,10 @@ class WindowView {
             v.textNode = document.createElement("span");
             el.prepend(v.textNode);
           }
-          if (v.textNode.textContent !== text) v.textNode.textContent = text;
+          if (v.textNode.textContent !== text) {
+            v.textNode.textContent = text;
+            this.relabelled = true;
+          }
         }
         if (v.bar) {
           // A gauge fills up from the bottom by its percentage; the loading bar across.

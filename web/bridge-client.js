@@ -68,8 +68,8 @@ export async function openBridge({ language, dialogs, onLanguage, seed }) {
       const answer = await command(cmd);
       return cmd.do === "look" || cmd.do === "hover" || cmd.do === "wait" ? answer : follow(answer);
     },
-    // Every window and whether it is shown.
-    windows: async () => (await command({ do: "look" })).windows || [],
+    // Every window and whether it is shown, the shown ones whole.
+    windows: async () => (await command({ do: "look", shown: true })).windows || [],
     look: async (screen) => (await command({ do: "look", screen })).window,
     language: () => lang,
     pageTexts: () => texts,

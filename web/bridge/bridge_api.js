@@ -103,9 +103,11 @@ Module.kontioStart = function (options) {
 // resolves to the answer as a JSON text.
 Module.kontioCommand = function (line) {
   const text = typeof line === "string" ? line : JSON.stringify(line);
+  // Looking writes no file: the page's repaints skip the check of Data/.
+  const writes = !/^\s*\{\s*"do"\s*:\s*"(look|hover|state|help)"/.test(text);
   return kontioSerial(async () => {
     const out = await ccall("kontio_command", "string", ["string"], [text], { async: true });
-    await kontioAfterCommand();
+    if (writes) await kontioAfterCommand();
     return out;
   });
 };
