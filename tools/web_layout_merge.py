@@ -24,6 +24,24 @@ def merged(fi, en):
     return json.dumps(out, ensure_ascii=False, separators=(",", ":"), sort_keys=True) + "\n"
 
 
+def placement(window):
+    """What places a window's controls, without what the game was showing at
+    the stop: texts, a gauge's fill, a chance event's words."""
+    if not isinstance(window, dict):
+        return window
+    out = {k: v for k, v in window.items() if k != "controls"}
+    controls = {}
+    for name, c in window.get("controls", {}).items():
+        if name.startswith("qt_"):
+            continue
+        c = {k: v for k, v in c.items() if k != "text"}
+        if str(c.get("widget", "")).endswith("FillBar"):
+            c.pop("rect", None)
+        controls[name] = c
+    out["controls"] = controls
+    return out
+
+
 def main(argv):
     check = argv[:1] == ["--check"]
     if check:
@@ -46,7 +64,7 @@ def main(argv):
             now = recorded[language][size].get("windows", {})
             then = committed.get(language, {}).get(size, {}).get("windows", {})
             for name in sorted(set(now) | set(then)):
-                if now.get(name) != then.get(name):
+                if placement(now.get(name)) != placement(then.get(name)):
                     stale.append(f"{language} {size} {name}")
             if recorded[language][size].get("screen") != committed.get(language, {}).get(size, {}).get("screen"):
                 stale.append(f"{language} {size} screen")

@@ -894,6 +894,8 @@ async function start() {
   desk.appendChild(document.getElementById("saves"));
   installSaves();
   await refresh();
+  // The phases of starting, for the speed test's report.
+  performance.mark("kontio:drawn");
   window.kontioPage = { act, refresh, settled, views, game, pressTimes, layout: () => layout, scale: () => scale };
 }
 

@@ -36,11 +36,13 @@ export async function openBridge({ language, dialogs, onLanguage, seed }) {
         dialogs.prompt(prompt, { title: title || texts.title, value, ok: texts.ok, cancel: texts.cancel }),
     },
   });
+  performance.mark("kontio:module");
   const readTexts = () => {
     texts = parsed(kontio.kontioPageTexts());
   };
   readTexts();
   const started = parsed(await kontio.kontioStart({ language, seed }));
+  performance.mark("kontio:started");
   if (started && started.error) throw new Error(started.error);
   if (started && started.language) lang = started.language;
   readTexts();

@@ -92,7 +92,11 @@ Module.kontioStart = function (options) {
       await kontioStorageRefused();
     } else {
       ccall("kontio_data_changed", "number", [], []);
-      if (!(await kontioSync(false))) await kontioStorageRefused();
+      // The fresh top-ten tables go to the storage after the start screen
+      // shows, before the next command.
+      kontioSerial(async () => {
+        if (!(await kontioSync(false))) await kontioStorageRefused();
+      });
     }
     out.storage = kontioStorage;
     return out;
