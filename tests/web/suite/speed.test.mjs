@@ -21,10 +21,14 @@ test("the start screen takes input within 2 s, and the page sends at most 8 MB",
     await page.waitForFunction(() => document.activeElement && document.activeElement.dataset.control === "Nimesi");
     const ready = Date.now() - t0;
     console.log(`start screen takes input after ${ready} ms`);
-    assert.ok(ready <= 2000, `took ${ready} ms`);
+    const phases = await page.evaluate(() =>
+      performance.getEntriesByType("mark").map((m) => `${m.name} ${Math.round(m.startTime)} ms`).join(", "));
+    console.log(`phases: ${phases}`);
     await newGame(page, "Nopea");
     const bytes = server.sent.bytes;
     console.log(`transfer: ${(bytes / 1048576).toFixed(2)} MB`);
+    // Both figures are told before either is judged.
+    assert.ok(ready <= 2000, `took ${ready} ms`);
     assert.ok(bytes <= 8 * 1024 * 1024, `sent ${bytes} bytes`);
   } finally {
     await b.close();
