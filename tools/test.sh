@@ -10,7 +10,8 @@ cmake --build --preset default
 ctest --preset default
 # The game in a browser: the same C++ as WebAssembly by Debian's emscripten,
 # put together with the pictures of the build above into build/web/site, and
-# its tests run by node.
+# its tests run by node; the pictures painted for the web come first.
+cmake --build --preset default --target web_pictures
 cmake --preset web
 cmake --build --preset web
 ctest --preset web
