@@ -32,10 +32,10 @@ int paintIcons(const QDir& folder, const QString& name) {
 }
 
 // Writes a picture as a JPEG file, making its folder; 1 when it failed.
-int write(const QString& file, const QImage& image) {
+int write(const QString& file, const QImage& image, int quality) {
     QDir().mkpath(QFileInfo(file).path());
     QImageWriter writer(file, "jpg");
-    writer.setQuality(88);
+    writer.setQuality(quality);
     writer.setOptimizedWrite(true);
     if (writer.write(image)) return 0;
     std::fprintf(stderr, "%s: %s\n", qPrintable(file), qPrintable(writer.errorString()));
@@ -50,8 +50,20 @@ int main(int argc, char** argv) {
     QGuiApplication app(argc, argv);
     if (argc == 4 && qstrcmp(argv[1], "--icons") == 0)
         return paintIcons(QDir(QString::fromLocal8Bit(argv[2])), QString::fromLocal8Bit(argv[3]));
+    // The desktop's pictures are kept fine; a web page's are sent over the
+    // network, so they are stored smaller at a lower quality.
+    int quality = 88;
+    if (argc == 4 && qstrcmp(argv[2], "--quality") == 0) {
+        bool ok = false;
+        quality = QString::fromLocal8Bit(argv[3]).toInt(&ok);
+        if (!ok || quality < 1 || quality > 100) {
+            std::fprintf(stderr, "the quality is a whole number from 1 to 100\n");
+            return 2;
+        }
+        argc = 2;
+    }
     if (argc != 2) {
-        std::fprintf(stderr, "usage: %s <installation folder>\n", argv[0]);
+        std::fprintf(stderr, "usage: %s <installation folder> [--quality 1-100]\n", argv[0]);
         std::fprintf(stderr, "       %s --icons <icon theme folder> <icon name>\n", argv[0]);
         return 2;
     }
@@ -71,12 +83,12 @@ int main(int argc, char** argv) {
         // A picture with words on it is painted again in English, under
         // Kuvat/en/ with the same name, for the English game.
         artwork::paintInLanguage(QStringLiteral("fi"));
-        failures += write(root.filePath(picture.path), artwork::render(picture));
+        failures += write(root.filePath(picture.path), artwork::render(picture), quality);
         if (artwork::tookWords() && picture.path.startsWith(QStringLiteral("Kuvat/"))) {
             artwork::paintInLanguage(QStringLiteral("en"));
             const QString english =
                 QStringLiteral("Kuvat/en/") + picture.path.mid(QStringLiteral("Kuvat/").size());
-            failures += write(root.filePath(english), artwork::render(picture));
+            failures += write(root.filePath(english), artwork::render(picture), quality);
             artwork::tookWords();
         }
     }

@@ -8,6 +8,9 @@
 
 namespace loppu {
 
+// The picture shown behind the lines, beside the program (any letter case).
+inline constexpr const char* kPictureName = "Loppu.jpg";
+
 // The picture stays blank this long before the first line.
 inline constexpr int kFirstIntervalMs = 1000;
 // Each further line, and finally the end, comes this long after the one before.
@@ -40,5 +43,24 @@ struct Step {
 // line and slows the timer down to the line pace; ticks 2 to 7 show their
 // lines; tick 8 (and anything past it) ends the program.
 Step stepForTick(int tick);
+
+// A rectangle in pixels of the window.
+struct Box {
+    int x = 0;
+    int y = 0;
+    int width = 0;
+    int height = 0;
+};
+
+// Where the lines sit in a window of the given size: the main line and its
+// shadow, a little to the left and below, in a bold serif font of
+// `fontPixels`. The lines were laid out for a 600 pixel high window; larger
+// windows scale all of it.
+struct Placement {
+    Box text1;
+    Box text2;
+    int fontPixels = 0;
+};
+Placement placementFor(int width, int height);
 
 }  // namespace loppu

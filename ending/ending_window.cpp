@@ -19,11 +19,8 @@ namespace loppu {
 
 namespace {
 
-// The lines were laid out for a 600 pixel high window in a 15.75 point
-// (21 pixel) font with a 25 twip shadow; larger windows scale all of it.
-constexpr double kDesignHeight = 600.0;
-constexpr double kDesignFontPixels = 21.0;
-constexpr double kShadowPerFontPixel = 25.0 / 315.0;  // 25 twips of a 315 twip font
+// The size the lines were laid out in before the window knows its own.
+constexpr int kDesignFontPixels = 21;
 
 const QString kDesignCaption = QStringLiteral("TEXTIT TÄHÄN......");
 
@@ -39,7 +36,7 @@ QLabel* makeLineLabel(QWidget* parent, const QString& name) {
                       QStringLiteral("DejaVu Serif")});
     font.setStyleHint(QFont::Serif);
     font.setBold(true);
-    font.setPixelSize(static_cast<int>(kDesignFontPixels));
+    font.setPixelSize(kDesignFontPixels);
     label->setFont(font);
     return label;
 }
@@ -111,31 +108,16 @@ EndingWindow::EndingWindow(const QString& folder, QWidget* parent)
     placeLines();
 }
 
-EndingWindow::Placement EndingWindow::placementFor(const QSize& size) {
-    const int w = std::max(size.width(), 1);
-    const int h = std::max(size.height(), 1);
-    Placement p;
-    p.fontPixels = std::max(static_cast<int>(kDesignFontPixels),
-                            qRound(h * kDesignFontPixels / kDesignHeight));
-    const int shadow = std::max(2, qRound(p.fontPixels * kShadowPerFontPixel));
-    // Room for two lines should a line not fit a small window on one.
-    const int lineHeight = p.fontPixels * 5 / 2;
-    const int lineWidth = std::max(w * 9 / 10, 1);
-    const int centreY = h * 3 / 4;
-    p.text1 = QRect((w - lineWidth) / 2, centreY - lineHeight / 2, lineWidth, lineHeight);
-    p.text2 = p.text1.translated(-shadow, shadow);
-    return p;
-}
-
 void EndingWindow::placeLines() {
-    const Placement p = placementFor(size());
+    const Placement p = placementFor(width(), height());
+    const auto rect = [](const Box& b) { return QRect(b.x, b.y, b.width, b.height); };
     for (QLabel* label : {text1, text2}) {
         QFont font = label->font();
         font.setPixelSize(p.fontPixels);
         label->setFont(font);
     }
-    text1->setGeometry(p.text1);
-    text2->setGeometry(p.text2);
+    text1->setGeometry(rect(p.text1));
+    text2->setGeometry(rect(p.text2));
 }
 
 void EndingWindow::tick() {

@@ -6,14 +6,13 @@
 #include <QStringList>
 #include <QWidget>
 
+#include "ending/ending_sequence.h"
+
 class QLabel;
 class QTimer;
 
 namespace loppu {
 
-// The picture shown behind the lines: in the program's own folder, or where
-// the installed game keeps its shared data.
-inline constexpr auto kPictureName = "Loppu.jpg";
 // The largest picture file the screen loads.
 inline constexpr qint64 kMaxPictureBytes = qint64{32} << 20;
 
@@ -32,15 +31,6 @@ class EndingWindow : public QWidget {
     explicit EndingWindow(const QString& folder, QWidget* parent = nullptr);
 
     bool hasPicture() const { return !picture_.isNull(); }
-
-    // Where the lines sit in a window of the given size: the main line and
-    // its shadow, a little to the left and below.
-    struct Placement {
-        QRect text1;
-        QRect text2;
-        int fontPixels = 0;
-    };
-    static Placement placementFor(const QSize& size);
 
   public slots:
     // One tick of `Timer1`: counts the tick in `aika` and shows the next line

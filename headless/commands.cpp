@@ -242,7 +242,7 @@ const std::vector<Command>& commandTable() {
         {"hover", {"screen", "control"}, hoverCommand},
         {"enter", {"screen", "control"}, enterCommand},
         {"escape", {"screen"}, escapeCommand},
-        {"look", {"screen"}, lookCommand, false},
+        {"look", {"screen", "shown"}, lookCommand, false},
     };
     return table;
 }

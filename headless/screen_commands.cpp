@@ -179,10 +179,16 @@ void escapeCommand(Session& session, const Input& in, Json& out) {
 
 void lookCommand(Session& session, const Input& in, Json& out) {
     if (!in.contains("screen")) {
-        // Without a window: every window and whether it is shown.
+        // Without a window: every window and whether it is shown; with
+        // "shown": true the shown ones whole, as a look at each would give.
+        const bool whole = in.value("shown", false);
         Json windows = Json::array();
-        for (const ScreenModel* w : session.screens().all.all())
-            windows.push_back({{"screen", w->name()}, {"visible", w->visible}});
+        for (const ScreenModel* w : session.screens().all.all()) {
+            if (whole && w->visible)
+                windows.push_back(windowJson(*w));
+            else
+                windows.push_back({{"screen", w->name()}, {"visible", w->visible}});
+        }
         out["windows"] = std::move(windows);
         return;
     }

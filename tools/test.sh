@@ -15,7 +15,8 @@ KONTIO_SHOWN_LOG="$shown" ctest --preset default
 build/default/tests/shown_entries_check "$shown"
 # The game in a browser: the same C++ as WebAssembly by Debian's emscripten,
 # put together with the pictures of the build above into build/web/site, and
-# its tests run by node.
+# its tests run by node; the pictures painted for the web come first.
+cmake --build --preset default --target web_pictures
 cmake --preset web
 cmake --build --preset web
 ctest --preset web

@@ -23,17 +23,5 @@ for language in fi en; do
             echo "the tour at $size in $language found problems (see $out-$language-$size.log)"
     done
 done
-python3 - "$out" web/layout.json <<'PY'
-import json, sys
-out, target = sys.argv[1], sys.argv[2]
-merged = {}
-for language in ("fi", "en"):
-    merged[language] = {}
-    for size in ("1920x1080", "1280x800", "1024x768"):
-        with open(f"{out}/{language}/{size}/layout.json", encoding="utf-8") as f:
-            merged[language][size] = json.load(f)
-with open(target, "w", encoding="utf-8") as f:
-    json.dump(merged, f, ensure_ascii=False, separators=(",", ":"), sort_keys=True)
-    f.write("\n")
-PY
+python3 tools/web_layout_merge.py "$out/fi" "$out/en" web/layout.json
 echo "wrote web/layout.json"

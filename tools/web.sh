@@ -28,7 +28,7 @@ fi
 # The pictures are painted and the guides copied by the desktop build; the web
 # build compiles the game with emscripten and puts the folder together.
 cmake --preset default >/dev/null
-cmake --build --preset default --target artwork_pictures guide
+cmake --build --preset default --target artwork_pictures web_pictures guide
 cmake --preset web >/dev/null
 cmake --build --preset web
 [ -f "$site/index.html" ] && [ -f "$site/kontio.wasm" ] || {

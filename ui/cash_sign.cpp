@@ -131,10 +131,10 @@ void CashSignWindow::paintEvent(QPaintEvent*) {
     QPainter p(this);
     const QRect strip(0, 0, width(), captionHeight());
     QLinearGradient shade(strip.topLeft(), strip.topRight());
-    shade.setColorAt(0, QColor(20, 40, 100));
-    shade.setColorAt(1, QColor(70, 110, 170));
+    shade.setColorAt(0, kStripLeft);
+    shade.setColorAt(1, kStripRight);
     p.fillRect(strip, shade);
-    p.setPen(Qt::white);
+    p.setPen(kCaptionColour);
     p.setFont(ui::cashSignCaptionFont());
     p.drawText(strip.adjusted(6, 0, -6, 0), Qt::AlignLeft | Qt::AlignVCenter, windowTitle());
     p.setPen(QColor(20, 20, 20));

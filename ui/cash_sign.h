@@ -4,6 +4,7 @@
 // its own caption strip; the full-screen windows leave its place free.
 #pragma once
 
+#include <QColor>
 #include <QPixmap>
 #include <QWidget>
 
@@ -29,6 +30,10 @@ class CashSignWindow final : public QWidget {
     QString cashText() const;
     // The height of the caption strip it paints.
     static int captionHeight();
+    // The strip's shade from its left end to its right, and its caption's colour.
+    static inline const QColor kStripLeft{20, 40, 100};
+    static inline const QColor kStripRight{70, 110, 170};
+    static inline const QColor kCaptionColour{Qt::white};
 
   protected:
     void paintEvent(QPaintEvent* event) override;

@@ -152,6 +152,9 @@ class WindowView {
     this.shape = shape;
     this.el.replaceChildren();
     this.controls.clear();
+    // Where the desktop put each element, for the rows that grow.
+    this.recorded = new Map();
+    this.relabelled = true;
     const wl = this.look;
     const rect = wl.rect || layout.screen;
     place(this.el, rect, layout.screen.slice(0, 2));
@@ -166,7 +169,10 @@ class WindowView {
       const parent = c.panel && this.controls.get(c.panel) ? this.controls.get(c.panel) : null;
       const l = lookOf(c);
       const parentLook = parent ? lookOf({ name: c.panel }) : null;
-      if (l) place(view.el, l.rect, parentLook ? parentLook.rect : [0, 0]);
+      if (l) {
+        place(view.el, l.rect, parentLook ? parentLook.rect : [0, 0]);
+        this.recorded.set(view.el, l.rect);
+      }
       else view.el.classList.add("unplaced");
       (parent ? parent.el : this.el).appendChild(view.el);
     }
@@ -184,8 +190,29 @@ class WindowView {
       if (!d.text && !d.fill && !/background/.test(d.style || "")) continue;
       const within = d.within && this.controls.get(d.within);
       place(el, d.rect, within ? lookOf({ name: d.within }).rect : [0, 0]);
+      this.recorded.set(el, d.rect);
       dress(el, d);
       (within ? within.el : this.el).prepend(el);
+    }
+    // A small window that paints its own caption strip (the cash sign).
+    this.strip = null;
+    if (wl.titleStrip) {
+      const t = wl.titleStrip;
+      const el = document.createElement("div");
+      el.className = "title-strip";
+      el.setAttribute("aria-hidden", "true");
+      place(el, t.rect);
+      Object.assign(el.style, {
+        background: `linear-gradient(to right, ${t.left}, ${t.right})`,
+        color: t.color,
+        fontFamily: fontFamilies[t.font.family] || t.font.family,
+        fontSize: `${t.font.px * scale}px`,
+        fontWeight: t.font.bold ? "bold" : "normal",
+        fontStyle: t.font.italic ? "italic" : "normal",
+        paddingLeft: `${6 * scale}px`,
+      });
+      this.el.prepend(el);
+      this.strip = el;
     }
     this.order();
   }
@@ -326,12 +353,54 @@ class WindowView {
     this.el.inert = !win.enabled;
     const title = win.caption || this.name;
     if (this.el.getAttribute("aria-label") !== title) this.el.setAttribute("aria-label", title);
+    if (this.strip && this.strip.textContent !== (win.caption || "")) this.strip.textContent = win.caption || "";
     const bg = pictureUrl(win.background);
     if (this.bg !== bg) {
       this.bg = bg;
       this.el.style.backgroundImage = bg || "none";
     }
     for (const c of win.controls) this.copy(c, this.controls.get(c.name));
+    if (this.relabelled && win.visible) {
+      this.relabelled = false;
+      this.rows();
+    }
+  }
+
+  // Labels side by side in a row (the date's numbers and their points) move
+  // along when one grows past the width the desktop gave its first text, as
+  // the desktop's row of them does, keeping the gaps between them.
+  rows() {
+    const rows = new Map();
+    for (const [el, r] of this.recorded) {
+      if (el.hidden) continue;
+      const key = `${r[1]}:${r[3]}`;
+      if (!rows.has(el.parentElement)) rows.set(el.parentElement, new Map());
+      const inParent = rows.get(el.parentElement);
+      if (!inParent.has(key)) inParent.set(key, []);
+      inParent.get(key).push([el, r]);
+    }
+    for (const inParent of rows.values())
+      for (const row of inParent.values()) {
+        if (row.length < 2 || !row.some(([el]) => el.classList.contains("label"))) continue;
+        row.sort((a, b) => a[1][0] - b[1][0]);
+        let before = null;
+        for (const [el, r] of row) {
+          let shift = 0;
+          if (before) {
+            const gap = (r[0] - before.r[0] - before.r[2]) * scale;
+            shift = Math.max(0, before.right + gap - r[0] * scale);
+          }
+          const width = Math.max(el.offsetWidth, r[2] * scale);
+          // The last one grows inwards rather than past its panel's end.
+          const panel = this.recorded.get(el.parentElement);
+          const end = panel ? (panel[0] + panel[2]) * scale : Infinity;
+          if (r[0] * scale + shift + width > end + 0.5) shift = end - width - r[0] * scale;
+          const moved = Math.abs(shift) > 0.5 ? `translateX(${shift}px)` : "";
+          if (el.style.transform !== moved) el.style.transform = moved;
+          // A label lying wholly in a wider one's blank end is not its neighbour.
+          if (!before || r[0] + r[2] > before.r[0] + before.r[2]) before = { r, right: r[0] * scale + shift + width };
+        }
+      }
   }
 
   copy(c, v) {
@@ -417,7 +486,10 @@ class WindowView {
             v.textNode = document.createElement("span");
             el.prepend(v.textNode);
           }
-          if (v.textNode.textContent !== text) v.textNode.textContent = text;
+          if (v.textNode.textContent !== text) {
+            v.textNode.textContent = text;
+            this.relabelled = true;
+          }
         }
         if (v.bar) {
           // A gauge fills up from the bottom by its percentage; the loading bar across.
@@ -736,20 +808,69 @@ function openGuide() {
 
 // ---- The end of the game ----
 
+// The ending program: its picture, then its lines one after another on its
+// own clock; a click or a typed key ends it at once. When it ends the page
+// starts again from the start screen, as the program would be started anew.
 let ended = false;
 async function ending() {
   if (ended) return;
   ended = true;
-  const seq = await game.endingSequence();
   desk.hidden = true;
+  for (const d of document.querySelectorAll("dialog[open]")) d.close();
   const box = document.getElementById("ending");
-  box.style.backgroundImage = seq.picture ? `url("${seq.picture}")` : "none";
+  const line = box.querySelector("p.line");
+  const shadow = box.querySelector("p.shadow");
+  const band = box.querySelector(".band");
+  const first = game.ending(window.innerWidth, window.innerHeight);
+  box.style.backgroundImage = first.picture ? pictureUrl(first.picture) : "none";
+  const place = (el, [x, y, w, h], font) => {
+    Object.assign(el.style, { left: `${x}px`, top: `${y}px`, width: `${w}px`, height: `${h}px`, fontSize: `${font}px` });
+  };
+  const lay = () => {
+    const seq = game.ending(window.innerWidth, window.innerHeight);
+    place(line, seq.text1, seq.fontPixels);
+    place(shadow, seq.text2, seq.fontPixels);
+    // A soft dark band behind the line keeps it readable over any picture.
+    band.hidden = !line.textContent;
+    if (!band.hidden) {
+      const r = document.createRange();
+      r.selectNodeContents(line);
+      const t = r.getBoundingClientRect();
+      const pad = seq.fontPixels / 2;
+      Object.assign(band.style, {
+        left: `${t.left - pad}px`, top: `${t.top - pad / 2}px`,
+        width: `${t.width + 2 * pad}px`, height: `${t.height + pad}px`,
+      });
+    }
+  };
   box.hidden = false;
-  const p = box.querySelector("p");
-  for (const line of seq.lines) {
-    p.textContent = line.text;
-    await new Promise((r) => setTimeout(r, line.ms ?? 1500));
-  }
+  box.dataset.step = "0";
+  lay();
+  window.addEventListener("resize", lay);
+  let finish;
+  const over = new Promise((r) => (finish = r));
+  const stop = (e) => {
+    if (e.type === "keydown" && e.key.length !== 1) return;
+    finish();
+  };
+  box.addEventListener("mousedown", stop);
+  window.addEventListener("keydown", stop);
+  (async () => {
+    for (const [i, step] of first.steps.entries()) {
+      await Promise.race([over, new Promise((r) => setTimeout(r, step.after))]);
+      if (box.dataset.ended) return;
+      if (step.end) break;
+      line.textContent = shadow.textContent = step.line ?? line.textContent;
+      box.dataset.step = String(i + 1);
+      lay();
+    }
+    finish();
+  })();
+  await over;
+  box.dataset.ended = "yes";
+  window.removeEventListener("keydown", stop);
+  window.removeEventListener("resize", lay);
+  location.reload();
 }
 
 // ---- Start ----
@@ -773,6 +894,8 @@ async function start() {
   desk.appendChild(document.getElementById("saves"));
   installSaves();
   await refresh();
+  // The phases of starting, for the speed test's report.
+  performance.mark("kontio:drawn");
   window.kontioPage = { act, refresh, settled, views, game, pressTimes, layout: () => layout, scale: () => scale };
 }
 

@@ -36,11 +36,13 @@ export async function openBridge({ language, dialogs, onLanguage, seed }) {
         dialogs.prompt(prompt, { title: title || texts.title, value, ok: texts.ok, cancel: texts.cancel }),
     },
   });
+  performance.mark("kontio:module");
   const readTexts = () => {
     texts = parsed(kontio.kontioPageTexts());
   };
   readTexts();
   const started = parsed(await kontio.kontioStart({ language, seed }));
+  performance.mark("kontio:started");
   if (started && started.error) throw new Error(started.error);
   if (started && started.language) lang = started.language;
   readTexts();
@@ -68,20 +70,15 @@ export async function openBridge({ language, dialogs, onLanguage, seed }) {
       const answer = await command(cmd);
       return cmd.do === "look" || cmd.do === "hover" || cmd.do === "wait" ? answer : follow(answer);
     },
-    // Every window and whether it is shown.
-    windows: async () => (await command({ do: "look" })).windows || [],
+    // Every window and whether it is shown, the shown ones whole.
+    windows: async () => (await command({ do: "look", shown: true })).windows || [],
     look: async (screen) => (await command({ do: "look", screen })).window,
     language: () => lang,
     pageTexts: () => texts,
     storage: () => kontio.kontioStorage(),
-    // The thank-you lines after the game has ended, as the game gives them.
-    endingSequence: async () => {
-      try {
-        return (await command({ do: "ending" })).ending || { lines: [] };
-      } catch {
-        return { lines: [] };
-      }
-    },
+    // The ending program's picture, lines, their place on a page of that
+    // size and their timing, as the game gives them (after the game has ended too).
+    ending: (width, height) => parsed(kontio.kontioEnding(width, height)),
     savedGames: async () => parsed(kontio.kontioSaves()) || [],
     exportSave: async (name) => kontio.kontioExportSave(name),
     importSave: async (name, bytes) => parsed(await kontio.kontioImportSave(name, bytes)),

@@ -42,6 +42,30 @@ TEST(HeadlessSession, OnlyThePlayerHoldingTheFolderRemovesWhatAStoppedSaveLeft) 
     EXPECT_EQ(another.take(data), GameLock::Result::HeldElsewhere);
 }
 
+// One look with "shown" gives every window, the shown ones whole as a look at
+// each gives them, the hidden ones by name only: the web page repaints from it.
+TEST(HeadlessLook, ShownGivesTheVisibleWindowsWhole) {
+    TempInstallation install(true);
+    Player player(install.root());
+    ASSERT_FALSE(player.run(newGame("Testi")).contains("error"));
+    const Json plain = player.run(R"({"do":"look"})");
+    const Json whole = player.run(R"({"do":"look","shown":true})");
+    ASSERT_EQ(whole["windows"].size(), plain["windows"].size());
+    int visible = 0;
+    for (std::size_t i = 0; i < whole["windows"].size(); ++i) {
+        const Json& w = whole["windows"][i];
+        EXPECT_EQ(w["screen"], plain["windows"][i]["screen"]);
+        if (w["visible"] == true) {
+            ++visible;
+            const Json one = player.run(Json{{"do", "look"}, {"screen", w["screen"]}}.dump());
+            EXPECT_EQ(w, one["window"]) << w["screen"];
+        } else {
+            EXPECT_FALSE(w.contains("controls")) << w["screen"];
+        }
+    }
+    EXPECT_GT(visible, 0);
+}
+
 TEST(HeadlessNewGame, StartsOnTheFirstOfJune1980WithTheNewGameValues) {
     TempInstallation install(true);
     Player player(install.root());

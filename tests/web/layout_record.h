@@ -26,6 +26,7 @@
 #include "charts/history.h"
 #include "charts/statistics_screen.h"
 #include "ui/accessibility.h"
+#include "ui/cash_sign.h"
 #include "ui/picture_button.h"
 #include "ui/report_window.h"
 #include "ui/ui_support.h"
@@ -75,6 +76,21 @@ class LayoutRecord {
                                 {QStringLiteral("italic"), font.italic()}};
                 lines[QStringLiteral("color")] = QStringLiteral("#000000");
                 controls[QStringLiteral("Lines")] = lines;
+            }
+            // The cash sign paints its caption strip above its labels.
+            if (window->objectName() == QLatin1String("RahaKyltti")) {
+                const QFont font = ui::cashSignCaptionFont();
+                entry[QStringLiteral("titleStrip")] = QJsonObject{
+                    {QStringLiteral("rect"),
+                     rect(QRect(0, 0, window->width(), CashSignWindow::captionHeight()))},
+                    {QStringLiteral("left"), CashSignWindow::kStripLeft.name()},
+                    {QStringLiteral("right"), CashSignWindow::kStripRight.name()},
+                    {QStringLiteral("color"), CashSignWindow::kCaptionColour.name()},
+                    {QStringLiteral("font"),
+                     QJsonObject{{QStringLiteral("family"), font.family()},
+                                 {QStringLiteral("px"), QFontInfo(font).pixelSize()},
+                                 {QStringLiteral("bold"), font.bold()},
+                                 {QStringLiteral("italic"), font.italic()}}}};
             }
             entry[QStringLiteral("controls")] = controls;
             windows_[window->objectName()] = entry;

@@ -162,14 +162,37 @@ export async function layoutProblems(page) {
         for (let i = 0; i < kids.length; i++)
           for (let j = i + 1; j < kids.length; j++) {
             const a = kids[i], b = kids[j];
+            // A label is where its words are: the desktop lets a value stand
+            // in the blanks of its title's label.
+            const inks = (e) => {
+              const whole = e.getBoundingClientRect();
+              if (!e.classList.contains("label") || !e.textContent.trim()) return [whole];
+              const out = [];
+              const walker = document.createTreeWalker(e, NodeFilter.SHOW_TEXT);
+              for (let n = walker.nextNode(); n; n = walker.nextNode())
+                for (const m of n.data.matchAll(/\S+/g)) {
+                  const range = document.createRange();
+                  range.setStart(n, m.index);
+                  range.setEnd(n, m.index + m[0].length);
+                  out.push(...[...range.getClientRects()].filter((r) => r.width > 0.5));
+                }
+              return out.length ? out : [whole];
+            };
             const ra = a.getBoundingClientRect(), rb = b.getBoundingClientRect();
             if (Math.min(ra.width, ra.height, rb.width, rb.height) <= 3) continue;
             const decoration = (e) => e.classList.contains("picture") && !e.classList.contains("pressable");
             if ((decoration(a) && b.classList.contains("label")) || (decoration(b) && a.classList.contains("label"))) continue;
             if (a.contains(b) || b.contains(a)) continue;
-            const ix = Math.min(ra.right, rb.right) - Math.max(ra.left, rb.left);
-            const iy = Math.min(ra.bottom, rb.bottom) - Math.max(ra.top, rb.top);
-            if (ix > 1 && iy > 1) out.push(`${win.dataset.screen}/${a.dataset.control} lies over ${b.dataset.control}`);
+            // Lines printed onto the window lie under its panels, as on the desktop.
+            if (a.classList.contains("printed") || b.classList.contains("printed")) continue;
+            // A picture on a strip picture lies wholly inside it.
+            const inside = (r, o) => r.left >= o.left - 1 && r.right <= o.right + 1 && r.top >= o.top - 1 && r.bottom <= o.bottom + 1;
+            if ((decoration(a) && inside(rb, ra)) || (decoration(b) && inside(ra, rb))) continue;
+            const meet = (p, q) =>
+              Math.min(p.right, q.right) - Math.max(p.left, q.left) > 1 && Math.min(p.bottom, q.bottom) - Math.max(p.top, q.top) > 1;
+            if (!meet(ra, rb)) continue;
+            const ia = inks(a), ib = inks(b);
+            if (ia.some((p) => ib.some((q) => meet(p, q)))) out.push(`${win.dataset.screen}/${a.dataset.control} lies over ${b.dataset.control}`);
           }
       }
     }

@@ -23,6 +23,13 @@ function(lowered path out)
   set(${out} "${low}" PARENT_SCOPE)
 endfunction()
 
+# The pictures painted for the web (smaller to send) when the desktop build
+# has them, else the installation's own.
+set(PAINTED "${NATIVE}")
+if(DEFINED WEB_PICTURES AND IS_DIRECTORY "${WEB_PICTURES}/Kuvat")
+  set(PAINTED "${WEB_PICTURES}")
+endif()
+
 file(MAKE_DIRECTORY "${SITE}")
 # The page.
 file(GLOB page LIST_DIRECTORIES false "${SOURCE}/web/*.html" "${SOURCE}/web/*.js"
@@ -33,14 +40,24 @@ foreach(f IN LISTS page)
 endforeach()
 
 # The pictures.
-file(GLOB_RECURSE pictures LIST_DIRECTORIES false RELATIVE "${NATIVE}" "${NATIVE}/Kuvat/*")
+file(GLOB_RECURSE pictures LIST_DIRECTORIES false RELATIVE "${PAINTED}" "${PAINTED}/Kuvat/*.jpg")
 set(list "")
 foreach(p IN LISTS pictures)
   lowered("${p}" low)
   get_filename_component(dir "${SITE}/${low}" DIRECTORY)
   file(MAKE_DIRECTORY "${dir}")
-  file(COPY_FILE "${NATIVE}/${p}" "${SITE}/${low}" ONLY_IF_DIFFERENT)
+  file(COPY_FILE "${PAINTED}/${p}" "${SITE}/${low}" ONLY_IF_DIFFERENT)
   string(APPEND list "        \"${p}\",\n")
+endforeach()
+
+# The ending program's picture, beside the page.
+file(GLOB endingPicture LIST_DIRECTORIES false "${PAINTED}/Data/*.jpg")
+foreach(p IN LISTS endingPicture)
+  get_filename_component(name "${p}" NAME)
+  lowered("${name}" low)
+  if(low STREQUAL "loppu.jpg")
+    file(COPY_FILE "${p}" "${SITE}/${low}" ONLY_IF_DIFFERENT)
+  endif()
 endforeach()
 
 # The guides and their pictures, as the desktop ships them.

@@ -17,6 +17,7 @@
 #include <system_error>
 
 #include "career/top_ten.h"
+#include "ending/ending_sequence.h"
 #include "headless/session.h"
 #include "state/codec.h"
 #include "state/random.h"
@@ -162,6 +163,31 @@ EMSCRIPTEN_KEEPALIVE const char* kontio_saves() {
 // The page's own words in the player's language.
 EMSCRIPTEN_KEEPALIVE const char* kontio_page_texts() {
     return answer(kontio::web::pageTexts());
+}
+
+// The ending program's sequence for a page of `width` x `height` pixels: its
+// picture, where its lines sit, and each step of its timer in order, the time
+// since the step before and the line it shows in the player's language, the
+// last step ending it. Asked after the game has ended, so it needs no session.
+EMSCRIPTEN_KEEPALIVE const char* kontio_ending(int width, int height) {
+    const auto box = [](const loppu::Box& b) { return Json::array({b.x, b.y, b.width, b.height}); };
+    const loppu::Placement place = loppu::placementFor(width, height);
+    Json steps = Json::array();
+    int interval = loppu::kFirstIntervalMs;
+    for (int tick = 1;; ++tick) {
+        const loppu::Step step = loppu::stepForTick(tick);
+        Json shown = {{"after", interval}};
+        if (step.showsLine) shown["line"] = kontio::translate(step.line);
+        if (step.ends) shown["end"] = true;
+        steps.push_back(std::move(shown));
+        if (step.ends) break;
+        if (step.newIntervalMs > 0) interval = step.newIntervalMs;
+    }
+    return answer({{"picture", loppu::kPictureName},
+                   {"fontPixels", place.fontPixels},
+                   {"text1", box(place.text1)},
+                   {"text2", box(place.text2)},
+                   {"steps", std::move(steps)}});
 }
 
 // A text of the game in the player's language.

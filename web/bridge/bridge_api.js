@@ -92,7 +92,11 @@ Module.kontioStart = function (options) {
       await kontioStorageRefused();
     } else {
       ccall("kontio_data_changed", "number", [], []);
-      if (!(await kontioSync(false))) await kontioStorageRefused();
+      // The fresh top-ten tables go to the storage after the start screen
+      // shows, before the next command.
+      kontioSerial(async () => {
+        if (!(await kontioSync(false))) await kontioStorageRefused();
+      });
     }
     out.storage = kontioStorage;
     return out;
@@ -103,9 +107,11 @@ Module.kontioStart = function (options) {
 // resolves to the answer as a JSON text.
 Module.kontioCommand = function (line) {
   const text = typeof line === "string" ? line : JSON.stringify(line);
+  // Looking writes no file: the page's repaints skip the check of Data/.
+  const writes = !/^\s*\{\s*"do"\s*:\s*"(look|hover|state|help)"/.test(text);
   return kontioSerial(async () => {
     const out = await ccall("kontio_command", "string", ["string"], [text], { async: true });
-    await kontioAfterCommand();
+    if (writes) await kontioAfterCommand();
     return out;
   });
 };
@@ -155,4 +161,12 @@ Module.kontioImportSave = function (fileName, bytes) {
     await kontioAfterCommand();
     return JSON.parse(out);
   });
+};
+
+// The ending program's picture, the place of its lines on a page of that size
+// and its steps ({after: ms, line?, end?}), in the player's language; answers
+// after the game has ended too.
+Module.kontioEnding = function (width, height) {
+  return JSON.parse(ccall("kontio_ending", "string", ["number", "number"],
+                          [width | 0, height | 0]));
 };

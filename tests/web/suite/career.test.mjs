@@ -90,7 +90,40 @@ test("quitting asks first, preselects Ei, and Kyllä ends with the thank-you seq
     assert.ok(await shown(page, "Kontio"));
     await key(page, "Alt+L");
     await answerAll(page, { yes: true });
-    await page.locator("#ending").waitFor({ state: "visible", timeout: 10000 });
+    // The ending program's sequence: its picture, a blank first second, then
+    // its lines in the highlight colour over their shadow, on its own clock.
+    const ending = page.locator("#ending");
+    await ending.waitFor({ state: "visible", timeout: 10000 });
+    const look = () =>
+      ending.evaluate((e) => ({
+        picture: getComputedStyle(e).backgroundImage,
+        line: e.querySelector("p.line").textContent,
+        shadow: e.querySelector("p.shadow").textContent,
+        step: e.dataset.step,
+      }));
+    const blank = await look();
+    assert.match(blank.picture, /loppu\.jpg/);
+    assert.equal(blank.line, "");
+    const picture = await page.evaluate(async (u) => (await fetch(u)).status, blank.picture.replace(/^url\("?|"?\)$/g, ""));
+    assert.equal(picture, 200, "the ending's picture is served");
+    await page.waitForFunction(() => document.querySelector("#ending").dataset.step === "1", null, { timeout: 3000 });
+    const first = await look();
+    assert.equal(first.line, "Kiitos kun pelasit Kontio maatalous yritys peliä.");
+    assert.equal(first.shadow, first.line);
+    const t0 = Date.now();
+    await page.waitForFunction(() => document.querySelector("#ending").dataset.step === "2", null, { timeout: 4000 });
+    const pace = Date.now() - t0;
+    assert.ok(pace > 1500, `the second line came ${pace} ms after the first`);
+    assert.equal((await look()).line, "Pelin tekemiseen on aikaa kulunut noin 2 kk.");
+    // The line lies in the lower part of the page, inside it.
+    const where = await page.locator("#ending p.line").boundingBox();
+    const view = page.viewportSize();
+    assert.ok(where.y > view.height / 2 && where.y + where.height < view.height && where.x >= 0 && where.x + where.width <= view.width);
+    // A click ends it: the page starts again from the start screen.
+    await page.mouse.click(view.width / 2, view.height / 4);
+    await page.waitForFunction(() => window.kontioPage && document.querySelector("#boot").hidden, null, { timeout: 20000 });
+    await windowOf(page, "Alku").waitFor({ state: "visible" });
+    assert.deepEqual(b.problems, []);
   } finally {
     await b.close();
   }

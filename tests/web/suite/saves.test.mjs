@@ -6,7 +6,7 @@ import assert from "node:assert/strict";
 import { readFileSync, writeFileSync, mkdtempSync } from "node:fs";
 import { tmpdir } from "node:os";
 import { join } from "node:path";
-import { serve, browser, open, control, windowOf, dialogOpen } from "../support.mjs";
+import { serve, browser, open, control, windowOf, dialogOpen, answer } from "../support.mjs";
 import { newGame, playDays, click, key, answerAll, date, isShown, frame } from "../player.mjs";
 
 let server;
@@ -122,13 +122,23 @@ test("a browser that stores nothing says so and the game plays on", async () => 
       Object.defineProperty(window, "localStorage", { get: refuse });
     });
     await page.goto(server.url);
-    await page.waitForFunction(() => window.kontioPage, null, { timeout: 20000 });
+    // The player is told while the page starts, in his language, and the
+    // start screen follows once he has read it.
+    await page.waitForFunction(() => window.kontioPage || document.querySelector("dialog.box[open]"), null, {
+      timeout: 20000,
+    });
+    assert.ok(await dialogOpen(page), "the player is told that saving cannot work");
+    const told = await answer(page, "ok");
+    assert.match(told, /Pelejä ei voi tallentaa tämän selaimen muistiin/);
+    await page.waitForFunction(() => window.kontioPage && document.querySelector("#boot").hidden, null, {
+      timeout: 20000,
+    });
     await frame(page);
-    const told = [];
-    if (await dialogOpen(page)) told.push(...(await answerAll(page)));
+    assert.equal(await dialogOpen(page), false, "the refusal is told once");
     await newGame(page, "Vieras");
-    told.push(...(await save(page, "ei-mahdu")));
-    assert.ok(told.length > 0, "the player is told that saving cannot work");
+    // Saving goes to the memory and says nothing more of the storage.
+    const later = await save(page, "ei-mahdu");
+    assert.ok(!later.some((t) => /Pelejä ei voi tallentaa/.test(t)), later.join(" | "));
     const before = await date(page);
     await playDays(page, 2);
     assert.notEqual(await date(page), before);

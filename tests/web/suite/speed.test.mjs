@@ -15,16 +15,27 @@ test("the start screen takes input within 2 s, and the page sends at most 8 MB",
   try {
     const { page } = b;
     server.sent.bytes = 0;
-    const t0 = Date.now();
+    // The page notes when the name box gets the keyboard, counted from the
+    // start of the navigation (the test's own polling adds nothing).
+    await page.addInitScript(() => {
+      window.addEventListener("focusin", (e) => {
+        if (window.kontioReady === undefined && e.target.dataset && e.target.dataset.control === "Nimesi")
+          window.kontioReady = performance.now();
+      });
+    });
     await page.goto(server.url);
     await control(page, "Alku", "Nimesi").waitFor({ state: "visible", timeout: 10000 });
     await page.waitForFunction(() => document.activeElement && document.activeElement.dataset.control === "Nimesi");
-    const ready = Date.now() - t0;
+    const ready = Math.round(await page.evaluate(() => window.kontioReady));
     console.log(`start screen takes input after ${ready} ms`);
-    assert.ok(ready <= 2000, `took ${ready} ms`);
+    const phases = await page.evaluate(() =>
+      performance.getEntriesByType("mark").map((m) => `${m.name} ${Math.round(m.startTime)} ms`).join(", "));
+    console.log(`phases: ${phases}`);
     await newGame(page, "Nopea");
     const bytes = server.sent.bytes;
     console.log(`transfer: ${(bytes / 1048576).toFixed(2)} MB`);
+    // Both figures are told before either is judged.
+    assert.ok(ready <= 2000, `took ${ready} ms`);
     assert.ok(bytes <= 8 * 1024 * 1024, `sent ${bytes} bytes`);
   } finally {
     await b.close();
