@@ -30,7 +30,6 @@ int runGame(int& argc, char** argv, const Installation& install, const ProgramNa
     QApplication::setApplicationName(QStringLiteral("Kontio"));
     QApplication::setApplicationVersion(QString::fromUtf8(names.version));
     QGuiApplication::setDesktopFileName(QString::fromUtf8(names.desktopFileName));
-    QApplication::setWindowIcon(QIcon::fromTheme(QString::fromUtf8(names.iconName)));
 
     // Qt's own dialogs speak Finnish too, when the game does.
     QTranslator qtFinnish;
@@ -71,7 +70,11 @@ int runGame(int& argc, char** argv, const Installation& install, const ProgramNa
             QApplication::removeTranslator(&qtFinnish);
     };
     app.setGame(&game.game());
-    game.start();
+    // The icon theme is searched once the start screen has been painted: the
+    // search reads the theme's folders, a long wait before the first paint.
+    game.start([iconName = QString::fromUtf8(names.iconName)] {
+        QApplication::setWindowIcon(QIcon::fromTheme(iconName));
+    });
     if (started) started(game);
     const int code = QApplication::exec();
     app.setGame(nullptr);
