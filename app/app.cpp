@@ -82,6 +82,10 @@ App::App(const Installation& install, RandomSource* random)
       screens_(game_),
       prefetch_(install_),
       pictures_(install_, &prefetch_) {
+    // The start screen's pictures are decoded on their own thread while its
+    // widgets and their fonts are made.
+    prefetch_.start(
+        {std::string(StartModel::kFieldPicture), std::string(StartModel::kButtonPicture)});
     windows_.start = keep<StartScreen>(owned_, screens_.start, pictures_);
     modelScreens_.push_back(windows_.start);
     host_.setModels(screens_);
@@ -198,13 +202,14 @@ App::~App() {
     for (auto it = owned_.rbegin(); it != owned_.rend(); ++it) it->reset();
 }
 
-void App::start() {
+void App::start(std::function<void()> afterPaint) {
     screens_.start.open();
     windows_.start->sync();
     // The rest waits for the start screen's first paint. Then, while the player
     // reads it, the pictures the loaders will load are decoded on a thread of
     // their own, and the other windows are made.
-    new FirstPaint(windows_.start, [this] {
+    new FirstPaint(windows_.start, [this, afterPaint = std::move(afterPaint)] {
+        if (afterPaint) afterPaint();
         std::vector<std::string> ahead{std::string(StartModel::kLoadingBackground)};
         for (const PictureLoad& p : kNewGamePictures) ahead.emplace_back(p.picture);
         prefetch_.start(ahead);

@@ -1,6 +1,7 @@
 // The game as one piece: the model, its random source, and every window.
 #pragma once
 
+#include <functional>
 #include <memory>
 
 class QWindow;
@@ -33,8 +34,9 @@ class App {
     // The start screen, made with the game.
     StartScreen* startScreen() const { return windows_.start; }
     // Shows the start screen. The other windows are made once it has been
-    // painted, while the player reads it, or as soon as anything needs them.
-    void start();
+    // painted, while the player reads it, or as soon as anything needs them;
+    // `afterPaint` runs then too, first.
+    void start(std::function<void()> afterPaint = {});
 
     // The window in front that should have the keyboard: an open question or
     // message, the report, the event window, the top-ten table, an open screen,

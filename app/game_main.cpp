@@ -5,6 +5,10 @@
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QTranslator>
+#include <thread>
+#if KONTIO_FONTCONFIG
+#include <fontconfig/fontconfig.h>
+#endif
 
 #include "app/app.h"
 #include "app/game_application.h"
@@ -26,11 +30,16 @@ const char* const kNoLock =
 
 int runGame(int& argc, char** argv, const Installation& install, const ProgramNames& names,
             RandomSource* random, const std::function<void(App&)>& started) {
+#if KONTIO_FONTCONFIG
+    // The font configuration (a few dozen files and the font caches) is read
+    // while the application connects to the display; the start screen's first
+    // text needs it.
+    std::jthread fonts([] { FcInit(); });
+#endif
     GameApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Kontio"));
     QApplication::setApplicationVersion(QString::fromUtf8(names.version));
     QGuiApplication::setDesktopFileName(QString::fromUtf8(names.desktopFileName));
-    QApplication::setWindowIcon(QIcon::fromTheme(QString::fromUtf8(names.iconName)));
 
     // Qt's own dialogs speak Finnish too, when the game does.
     QTranslator qtFinnish;
@@ -60,6 +69,9 @@ int runGame(int& argc, char** argv, const Installation& install, const ProgramNa
             break;
     }
 
+#if KONTIO_FONTCONFIG
+    fonts.join();
+#endif
     App game(install, random);
     // A language chosen on the start screen is the player's from then on;
     // Qt's own dialogs follow it.
@@ -71,7 +83,11 @@ int runGame(int& argc, char** argv, const Installation& install, const ProgramNa
             QApplication::removeTranslator(&qtFinnish);
     };
     app.setGame(&game.game());
-    game.start();
+    // The icon theme is searched once the start screen has been painted: the
+    // search reads the theme's folders, a long wait before the first paint.
+    game.start([iconName = QString::fromUtf8(names.iconName)] {
+        QApplication::setWindowIcon(QIcon::fromTheme(iconName));
+    });
     if (started) started(game);
     const int code = QApplication::exec();
     app.setGame(nullptr);

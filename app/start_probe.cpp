@@ -14,6 +14,8 @@
 //
 //   kontio_start_probe <installation folder> <data folder> <presses> <thinking ms>
 // The player reads the start screen for <thinking ms> before typing a name.
+// With 0 presses it ends once the start screen is painted (for a profiler:
+// valgrind --tool=callgrind kontio_start_probe <installation> <data> 0 0).
 #include <QApplication>
 #include <QDialog>
 #include <QGuiApplication>
@@ -99,6 +101,12 @@ class Probe final : public QObject {
             const bool pictures =
                 field && !field->picture().isNull() && button && !button->picture().isNull();
             report("start-painted %lld %d", at, pictures ? 1 : 0);
+            // No presses asked: only the start-up, as a profiler looks at it.
+            if (presses_ == 0) {
+                report("done");
+                QCoreApplication::exit(0);
+                return;
+            }
             // The player reads the screen a while before starting.
             QTimer::singleShot(thinkingMs, this, [this] { newGame(); });
         });

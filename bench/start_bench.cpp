@@ -340,14 +340,18 @@ int main(int argc, char** argv) {
     std::printf("\nMedians of %d runs:\n", options->runs);
     std::printf("  (a) process start to the start screen painted     %8.1f ms\n", a);
     std::printf("  (c) process start to the bare window painted      %8.1f ms\n", c);
-    std::printf("      start screen / bare window                    %8.2f    (%s: 1.5 at most)\n",
-                a / c, aim(a / c <= 1.5));
+    std::printf("      start screen / bare window                    %8.2f    (%s: 1.2 at most)\n",
+                a / c, aim(a / c <= 1.2));
     std::printf("  (b) \"Aloita uusi tilanne\" to the main window      %8.1f ms  (%s: 500 ms)\n", b,
                 aim(b <= 500));
     std::printf("  (d) \"Seuraava päivä\" to the main window again     %8.2f ms  (%s: 16.7 ms)\n",
                 d, aim(d <= 16.7));
-    std::printf("      of %zu presses: 90%% within %.2f ms, slowest %.2f ms", f.days.size(),
-                percentile(f.days, 0.9), percentile(f.days, 1.0));
+    const double p95 = percentile(f.days, 0.95), slowest = percentile(f.days, 1.0);
+    std::printf(
+        "      of %zu presses: 90%% within %.2f ms, 95%% within %.2f ms (%s: 16.7 ms),"
+        " slowest %.2f ms (%s: 16.7 ms)",
+        f.days.size(), percentile(f.days, 0.9), p95, aim(p95 <= 16.7), slowest,
+        aim(slowest <= 16.7));
     if (f.asked) std::printf("; %d more with a question box, not counted", f.asked);
     std::printf("\n");
     return 0;

@@ -13,9 +13,9 @@ namespace kontio {
 StartModel::StartModel(Game& game) : ScreenModel(game, "Alku") {}
 
 void StartModel::load() {
-    ikkuna.picture = "\\Kuvat\\OhraPelto2.jpg";
-    Command1.picture = "\\kuvat\\nappi.jpg";
-    Command2.picture = "\\kuvat\\nappi.jpg";
+    ikkuna.picture = std::string(kFieldPicture);
+    Command1.picture = std::string(kButtonPicture);
+    Command2.picture = std::string(kButtonPicture);
     palkki.value = kBarAtRest;
     Lataus.visible = false;
     Viime.text = lastSavedGame(game.install);

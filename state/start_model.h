@@ -22,6 +22,9 @@ class StartModel final : public ScreenModel, private LoaderView {
     static constexpr int kContinueStep = 175;
     // The screen's background while the new-game loader works.
     static constexpr std::string_view kLoadingBackground = "\\Kuvat\\mökki.jpg";
+    // The entry panel's field picture and its buttons' picture.
+    static constexpr std::string_view kFieldPicture = "\\Kuvat\\OhraPelto2.jpg";
+    static constexpr std::string_view kButtonPicture = "\\kuvat\\nappi.jpg";
 
     // The entry panel over its field picture.
     Control& ikkuna = picture("ikkuna");

@@ -7,7 +7,7 @@ $SUDO apt-get update
 $SUDO apt-get install -y --no-install-recommends \
     ca-certificates g++ cmake ninja-build \
     clang-14 libclang-rt-14-dev llvm-14 \
-    qt6-base-dev qt6-translations-l10n libgl-dev libxcb1-dev pkg-config \
+    qt6-base-dev qt6-translations-l10n libgl-dev libxcb1-dev libfontconfig-dev pkg-config \
     libgtest-dev libbenchmark-dev nlohmann-json3-dev \
     fonts-noto-color-emoji fonts-dejavu-core fonts-liberation2 \
     xvfb xauth xdotool imagemagick x11-utils \

@@ -126,7 +126,7 @@ void CashSignWindow::sync() {
 }
 
 void CashSignWindow::paintEvent(QPaintEvent*) {
-    paintCover(this, background_);
+    paintCover(this, background_, scaledBackground_);
     // The caption strip of a small tool window, with the window's caption.
     QPainter p(this);
     const QRect strip(0, 0, width(), captionHeight());

@@ -42,6 +42,7 @@ class CashSignWindow final : public QWidget {
     CashSignModel& model_;
     PictureCache& pictures_;
     QPixmap background_;
+    ScaledPicture scaledBackground_;
     std::string shownBackground_;
     int shownTimes_ = 0;
 };

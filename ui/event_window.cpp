@@ -18,8 +18,7 @@ void FramedPicture::paintEvent(QPaintEvent*) {
     const QRect target((width() - frame.width()) / 2, (height() - frame.height()) / 2,
                        frame.width(), frame.height());
     QPainter p(this);
-    p.setRenderHint(QPainter::SmoothPixmapTransform);
-    p.drawPixmap(target, picture());
+    p.drawPixmap(target.topLeft(), scaled_.to(picture(), frame, devicePixelRatioF()));
 }
 
 EventWindow::EventWindow(EventModel& model, PictureCache& pictures, QWidget* parent)

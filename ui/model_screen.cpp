@@ -41,10 +41,9 @@ void PicturePanel::paintEvent(QPaintEvent*) {
     if (!picture_.isNull()) {
         if (stretch_) {
             QPainter p(this);
-            p.setRenderHint(QPainter::SmoothPixmapTransform);
-            p.drawPixmap(rect(), picture_);
+            p.drawPixmap(0, 0, scaled_.to(picture_, size(), devicePixelRatioF()));
         } else {
-            paintCover(this, picture_);
+            paintCover(this, picture_, scaled_);
         }
     }
     // A picture that is pressed like a button shows the keyboard's focus as one does.

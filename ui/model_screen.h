@@ -34,6 +34,10 @@ class PicturePanel : public QWidget {
   private:
     QPixmap picture_;
     bool stretch_;
+
+  protected:
+    // The picture as last drawn, scaled to its place.
+    ScaledPicture scaled_;
 };
 
 // Pictures of the installation by the game's names, each read once.

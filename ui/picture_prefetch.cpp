@@ -25,17 +25,22 @@ PicturePrefetch::~PicturePrefetch() {
 void PicturePrefetch::start(const std::vector<std::string>& gamePaths) {
     {
         const std::lock_guard lock(mutex_);
-        if (started_ || stopping_) return;
-        started_ = true;
+        if (stopping_) return;
         for (const std::string& p : gamePaths) {
             const std::filesystem::path file = install_.resolvePicture(p, currentLanguage());
             if (entries_.emplace(file, Entry{}).second) order_.push_back(file);
         }
+        // The thread at work goes on to these too.
+        if (running_) return;
+        running_ = true;
     }
+    // A thread that has run out of pictures has ended, or is ending.
+    if (thread_.joinable()) thread_.join();
     thread_ = std::thread([this] {
         std::unique_lock lock(mutex_);
         while (!stopping_ && decodeNext(lock)) {
         }
+        running_ = false;
     });
 }
 

@@ -26,7 +26,8 @@ class PicturePrefetch {
     PicturePrefetch(const PicturePrefetch&) = delete;
     PicturePrefetch& operator=(const PicturePrefetch&) = delete;
 
-    // Starts decoding the pictures, by the game's names, in this order. Once only.
+    // Decodes the pictures, by the game's names, in this order, after those
+    // asked before; a thread starts when none is at work.
     void start(const std::vector<std::string>& gamePaths);
     // The decoded picture of a file read as `bytes`, when it was decoded ahead
     // from the same bytes: waits while the thread is at it, and hands it over
@@ -56,7 +57,7 @@ class PicturePrefetch {
     std::condition_variable decoded_;
     std::map<std::filesystem::path, Entry> entries_;
     std::vector<std::filesystem::path> order_;
-    bool started_ = false;
+    bool running_ = false;
     bool stopping_ = false;
     std::thread thread_;
 };

@@ -93,7 +93,7 @@ QFont ReportWindow::printFont() const {
 }
 
 void ReportWindow::paintEvent(QPaintEvent*) {
-    paintCover(this, background_);
+    paintCover(this, background_, scaledBackground_);
     QPainter p(this);
     const QRect area = printArea();
     const QFont f = printFont();

@@ -35,6 +35,7 @@ class ReportWindow final : public QWidget {
     ReportModel& model_;
     PictureCache& pictures_;
     QPixmap background_;
+    ScaledPicture scaledBackground_;
     std::string shownBackground_;
     QStringList lines_;
 };

@@ -55,7 +55,7 @@ void Screen::showWindow() {
 }
 
 void Screen::paintEvent(QPaintEvent*) {
-    paintCover(this, background_);
+    paintCover(this, background_, scaledBackground_);
 }
 
 QPushButton* Screen::addCloseButton(const QString& caption, const QString& name) {
@@ -77,14 +77,29 @@ void Screen::closeScreen() {
     emit closed();
 }
 
-void paintCover(QWidget* w, const QPixmap& picture) {
+const QPixmap& ScaledPicture::to(const QPixmap& picture, QSize size, qreal ratio) {
+    if (picture.cacheKey() != key_ || size != size_ || ratio != ratio_) {
+        key_ = picture.cacheKey();
+        size_ = size;
+        ratio_ = ratio;
+        const QSize pixels = (QSizeF(size) * ratio).toSize();
+        if (picture.isNull() || pixels.isEmpty() || picture.size() == pixels) {
+            scaled_ = picture;
+        } else {
+            scaled_ = picture.scaled(pixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+            scaled_.setDevicePixelRatio(ratio);
+        }
+    }
+    return scaled_;
+}
+
+void paintCover(QWidget* w, const QPixmap& picture, ScaledPicture& scaled) {
     if (picture.isNull()) return;
     QPainter p(w);
-    p.setRenderHint(QPainter::SmoothPixmapTransform);
     const QSize size = picture.size().scaled(w->size(), Qt::KeepAspectRatioByExpanding);
     const QRect target((w->width() - size.width()) / 2, (w->height() - size.height()) / 2,
                        size.width(), size.height());
-    p.drawPixmap(target, picture);
+    p.drawPixmap(target.topLeft(), scaled.to(picture, size, w->devicePixelRatioF()));
 }
 
 }  // namespace kontio

@@ -11,6 +11,21 @@
 
 namespace kontio {
 
+// A picture scaled smoothly once for the size it is drawn at: scaling a
+// screen-sized picture as it is drawn took a frame's time on every paint.
+class ScaledPicture {
+  public:
+    // `picture` at `size` (logical pixels on a screen of `ratio` device
+    // pixels to each), scaled again only when one of them has changed.
+    const QPixmap& to(const QPixmap& picture, QSize size, qreal ratio);
+
+  private:
+    qint64 key_ = 0;
+    QSize size_;
+    qreal ratio_ = 1;
+    QPixmap scaled_;
+};
+
 class Screen : public QWidget {
     Q_OBJECT
   public:
@@ -59,6 +74,7 @@ class Screen : public QWidget {
     virtual void closeScreen();
 
     QPixmap background_;
+    ScaledPicture scaledBackground_;
     std::map<std::string, QPixmap, std::less<>> pictures_;
 
   private:
@@ -66,7 +82,8 @@ class Screen : public QWidget {
     std::string titleContext_;
 };
 
-// Paints a picture scaled to cover the widget, or nothing when it has none.
-void paintCover(QWidget* w, const QPixmap& picture);
+// Paints a picture scaled to cover the widget, or nothing when it has none;
+// `scaled` keeps the scaled picture between paints.
+void paintCover(QWidget* w, const QPixmap& picture, ScaledPicture& scaled);
 
 }  // namespace kontio

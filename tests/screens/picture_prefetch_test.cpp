@@ -79,6 +79,28 @@ class PicturePrefetchTest : public QObject {
                  PictureResult::Loaded);
         QVERIFY(again.cacheKey() != picture.cacheKey());
     }
+
+    // The start screen's pictures are asked for first and the loaders' later,
+    // once the thread has gone through the first ones: both are decoded ahead.
+    void picturesAskedLaterAreDecodedAheadToo() {
+        QTemporaryDir dir;
+        QDir(dir.path()).mkpath(QStringLiteral("Kuvat"));
+        save(dir.filePath(QStringLiteral("Kuvat/Kesä.jpg")), Qt::red);
+        save(dir.filePath(QStringLiteral("Kuvat/Talvi.jpg")), Qt::blue);
+        const Installation install(pathFromUtf8(ui::fromQ(dir.path())));
+        PicturePrefetch prefetch(install);
+        prefetch.start({"\\Kuvat\\Kesä.jpg"});
+        prefetch.finish();
+        prefetch.start({"\\Kuvat\\Talvi.jpg", "\\Kuvat\\Kesä.jpg"});
+        prefetch.finish();
+        for (const char* name : {"\\Kuvat\\Kesä.jpg", "\\Kuvat\\Talvi.jpg"}) {
+            const auto file = install.resolvePicture(name, "fi");
+            const PictureFile read = readPictureFile(file);
+            QCOMPARE(int(read.result), int(PictureResult::Loaded));
+            const auto image = prefetch.take(file, read.bytes);
+            QVERIFY2(image && !image->isNull(), name);
+        }
+    }
 };
 
 int main(int argc, char** argv) {
