@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include <chrono>
+#include <ctime>
 
 namespace kontio {
 namespace {
@@ -141,7 +141,9 @@ TEST_F(Translation, ThePluralRuleOfTheHeaderPicksTheForm) {
 TEST_F(Translation, ALongNameCostsTimeInProportionToItsLength) {
     ASSERT_TRUE(setLanguage("en"));
     const std::string name(16u << 20, 'K');
-    const auto start = std::chrono::steady_clock::now();
+    // The processor time the test takes, which other programs on a busy
+    // machine do not stretch as they do the clock on the wall.
+    const std::clock_t start = std::clock();
     for (int month = 0; month < 2; ++month) {
         const std::string caption =
             fill("%1 - Kuukausiraportti : %2.%3.%4", {name, "1", std::to_string(month), "1980"});
@@ -151,7 +153,7 @@ TEST_F(Translation, ALongNameCostsTimeInProportionToItsLength) {
         EXPECT_EQ(translate(name + " - Kuukausiraportti : x").size(), name.size() + 23);
         EXPECT_EQ(translate(name + "\n" + name).size(), 2 * name.size() + 1);
     }
-    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(20));
+    EXPECT_LT(double(std::clock() - start) / CLOCKS_PER_SEC, 20.0);
 }
 
 TEST_F(Translation, AnUnknownLanguageIsFinnish) {
