@@ -499,7 +499,10 @@ class Tour {
                        .arg(window->frameGeometry().height()));
         // A window with the window manager's frame is wide enough for its
         // title: a narrow one has it cut to "…".
-        const bool framed = window->frameGeometry() != window->geometry();
+        // A message box caught between its showing and the window manager's
+        // answer is still 1 pixel wide: it is measured once it has its size.
+        const bool framed = window->frameGeometry() != window->geometry() &&
+                            window->testAttribute(Qt::WA_Mapped) && window->width() > 1;
         if (framed && !window->windowTitle().isEmpty() &&
             window->frameGeometry().width() < ui::titleRoom(window->windowTitle()))
             report(stopName, window,
