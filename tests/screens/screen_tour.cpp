@@ -502,7 +502,8 @@ class Tour {
         // A message box caught between its showing and the window manager's
         // answer is still 1 pixel wide: it is measured once it has its size.
         const bool framed = window->frameGeometry() != window->geometry() &&
-                            window->testAttribute(Qt::WA_Mapped) && window->width() > 1;
+                            window->testAttribute(Qt::WA_Mapped) &&
+                            window->frameGeometry().width() > 1;
         if (framed && !window->windowTitle().isEmpty() &&
             window->frameGeometry().width() < ui::titleRoom(window->windowTitle()))
             report(stopName, window,
