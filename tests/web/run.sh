@@ -16,4 +16,4 @@ fi
 [ "$1" = "--no-build" ] || tools/web.sh --build-only
 cd tests/web
 PLAYWRIGHT_SKIP_BROWSER_DOWNLOAD=1 npm ci --no-audit --no-fund
-exec node --test --test-concurrency=1 --test-reporter=spec suite/
+exec node --test --test-concurrency=1 suite/
