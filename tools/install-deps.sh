@@ -12,4 +12,4 @@ $SUDO apt-get install -y --no-install-recommends \
     fonts-noto-color-emoji fonts-dejavu-core fonts-liberation2 \
     xvfb xauth xdotool imagemagick x11-utils \
     openbox dbus dbus-x11 at-spi2-core python3 python3-pyatspi tidy gettext \
-    emscripten node-acorn nodejs
+    emscripten node-acorn nodejs npm chromium

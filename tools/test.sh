@@ -32,4 +32,4 @@ cmake --build --preset fuzz
 ctest --preset fuzz
 # The game in a browser: the web folder and the browser suite in Debian's
 # chromium, headless (tests/web/).
-tests/web/run.sh
+tests/web/run.sh --no-build

@@ -14,16 +14,9 @@ port="${PORT:-8000}"
 
 # What building needs on Debian 12: Debian's emscripten for the game, and the
 # desktop build's tools for its pictures and guides.
-missing=
-for p in emscripten node-acorn nodejs python3 cmake ninja-build g++ pkg-config qt6-base-dev \
-         libgl-dev libxcb1-dev nlohmann-json3-dev fonts-dejavu-core fonts-liberation2; do
-    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing="$missing $p"
-done
-if [ -n "$missing" ]; then
-    if [ "$(id -u)" -ne 0 ]; then SUDO=sudo; else SUDO=; fi
-    $SUDO apt-get update
-    DEBIAN_FRONTEND=noninteractive $SUDO apt-get install -y --no-install-recommends $missing
-fi
+tools/install-missing.sh emscripten node-acorn nodejs python3 cmake ninja-build g++ pkg-config \
+    qt6-base-dev libgl-dev libxcb1-dev libfontconfig-dev nlohmann-json3-dev fonts-dejavu-core \
+    fonts-liberation2
 
 # The pictures are painted and the guides copied by the desktop build; the web
 # build compiles the game with emscripten and puts the folder together.
