@@ -553,6 +553,10 @@ std::string currentLanguage() {
     return language().code;
 }
 
+std::string_view guideFileName(std::string_view language) {
+    return language == "en" ? "guide.htm" : "ohjeita.htm";
+}
+
 namespace {
 
 // A language with its catalogue's entries.

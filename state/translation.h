@@ -29,6 +29,10 @@ namespace kontio {
 std::vector<std::string> availableLanguages();
 // The language the game speaks now: "fi" or "en".
 std::string currentLanguage();
+
+// The player's guide in a language: "guide.htm" in English, the Finnish
+// "ohjeita.htm" otherwise; the fault message names the same file.
+std::string_view guideFileName(std::string_view language);
 // Speaks `language` from now on; false (and Finnish) for one the game does not have.
 bool setLanguage(std::string_view language);
 

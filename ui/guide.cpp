@@ -16,10 +16,6 @@ namespace kontio {
 
 namespace ui {
 
-std::string_view guideFileName(std::string_view language) {
-    return language == "en" ? "guide.htm" : "ohjeita.htm";
-}
-
 QUrl guideUrl(const Installation& install, std::string_view language) {
     for (std::string_view name : {guideFileName(language), guideFileName("fi")}) {
         const std::filesystem::path file = install.resolve(name);

@@ -14,10 +14,6 @@ namespace kontio {
 
 namespace ui {
 
-// The guide's file in a language: "ohjeita.htm" in Finnish, the name the
-// game's fault message gives the player; "guide.htm" in English.
-std::string_view guideFileName(std::string_view language);
-
 // The guide in the installation in a language; the Finnish guide stands in for
 // a missing translation. Empty when the installation has no guide.
 QUrl guideUrl(const Installation& install, std::string_view language);

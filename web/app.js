@@ -802,8 +802,7 @@ function timed(e) {
 }
 
 function openGuide() {
-  const file = game.language() === "en" ? "guide.htm" : "ohjeita.htm";
-  window.open(file, "_blank", "noopener");
+  window.open(game.pageTexts().guide, "_blank", "noopener");
 }
 
 // ---- The end of the game ----

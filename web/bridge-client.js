@@ -47,18 +47,13 @@ export async function openBridge({ language, dialogs, onLanguage, seed }) {
   if (started && started.language) lang = started.language;
   readTexts();
 
-  // The language may change on the start screen: the game's answer says so,
-  // or its words for the page change with it.
+  // The language may change on the start screen: the game's words for the
+  // page say which one they are in.
   const follow = (answer) => {
-    let now = answer && answer.language;
-    if (!now) {
-      const before = texts.yes;
-      readTexts();
-      if (texts.yes !== before) now = lang === "fi" ? "en" : "fi";
-    }
+    readTexts();
+    const now = (answer && answer.language) || texts.language;
     if (now && now !== lang) {
       lang = now;
-      readTexts();
       onLanguage(lang);
     }
     return answer;

@@ -58,6 +58,10 @@ Json pageTexts() {
     Json texts = Json::object();
     for (const auto& [key, finnish] : pageWords().items())
         texts[key] = translate(finnish.get<std::string>());
+    // The language those words are in, and the guide F1 opens in it.
+    const std::string language = currentLanguage();
+    texts["guide"] = std::string(guideFileName(language));
+    texts["language"] = language;
     return texts;
 }
 
