@@ -12,4 +12,6 @@ $SUDO apt-get install -y --no-install-recommends \
     fonts-noto-color-emoji fonts-dejavu-core fonts-liberation2 \
     xvfb xauth xdotool imagemagick x11-utils \
     openbox dbus dbus-x11 at-spi2-core python3 python3-pyatspi tidy gettext \
-    emscripten node-acorn nodejs npm chromium
+    emscripten node-acorn nodejs chromium
+# npm comes with NodeSource's nodejs, whose package refuses Debian's npm.
+command -v npm >/dev/null 2>&1 || $SUDO apt-get install -y --no-install-recommends npm

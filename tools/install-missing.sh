@@ -4,6 +4,8 @@
 set -e
 missing=
 for p in "$@"; do
+    # NodeSource's nodejs carries npm and conflicts with Debian's npm package.
+    [ "$p" = npm ] && command -v npm >/dev/null 2>&1 && continue
     dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing="$missing $p"
 done
 [ -n "$missing" ] || exit 0
