@@ -9,16 +9,12 @@
 #include "career/top_ten.h"
 #include "state/translation.h"
 #include "tests/headless/player_support.h"
+#include "tests/support/temp_dir.h"
 
 namespace kontio::headless {
 namespace {
 
 using namespace testing;
-
-std::string bytesOf(const fs::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
 
 Json act(Player& p, const std::string& what, const std::string& screen, const std::string& control,
          const Json& extra = Json::object()) {
@@ -65,8 +61,8 @@ Played playAndSave(const fs::path& root, std::string_view language) {
     act(player, "type", "Tilanne", "Kohde", {{"text", "peli"}});
     act(player, "click", "Tilanne", "Command5");
     run.state = player.state();
-    run.savedGame = bytesOf(root / "Data" / "peli.sav");
-    run.lastGame = bytesOf(root / "Data" / "Savetus.dat");
+    run.savedGame = kontio::testing::fileBytes(root / "Data" / "peli.sav");
+    run.lastGame = kontio::testing::fileBytes(root / "Data" / "Savetus.dat");
     setLanguage("fi");
     return run;
 }
@@ -109,8 +105,11 @@ TEST(HeadlessLanguage, AGameSavedInEnglishContinuesInFinnishAndTheOtherWayRound)
         act(next, "type", "Tilanne", "Kohde", {{"text", "peli"}});
         next.run(R"({"do":"answers","with":["yes"]})");
         act(next, "click", "Tilanne", "Command5");
-        EXPECT_EQ(bytesOf(root.root() / "Data" / "peli.sav"), english.savedGame) << language;
-        EXPECT_EQ(bytesOf(root.root() / "Data" / "Savetus.dat"), english.lastGame) << language;
+        EXPECT_EQ(kontio::testing::fileBytes(root.root() / "Data" / "peli.sav"), english.savedGame)
+            << language;
+        EXPECT_EQ(kontio::testing::fileBytes(root.root() / "Data" / "Savetus.dat"),
+                  english.lastGame)
+            << language;
     }
     setLanguage("fi");
 }

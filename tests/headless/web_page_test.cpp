@@ -5,17 +5,13 @@
 
 #include "state/translation.h"
 #include "tests/headless/player_support.h"
+#include "tests/support/temp_dir.h"
 #include "web/bridge/page_words.h"
 
 namespace kontio::headless {
 namespace {
 
 using namespace testing;
-
-std::string bytesOf(const fs::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
 
 // The page's buttons and notes speak the player's language.
 TEST(WebPage, TheWordsOfThePageAreInThePlayersLanguage) {
@@ -52,7 +48,7 @@ TEST(WebPage, AnUploadIsCheckedStoredAndToldInEnglish) {
         player.run(Json{{"do", "click"}, {"screen", screen}, {"control", control}}.dump());
     player.run(R"({"do":"type","screen":"Tilanne","control":"Kohde","text":"peli"})");
     player.run(R"({"do":"click","screen":"Tilanne","control":"Command5"})");
-    const std::string game = bytesOf(data / "peli.sav");
+    const std::string game = kontio::testing::fileBytes(data / "peli.sav");
     ASSERT_FALSE(game.empty());
     player.session.host().takeShown();
 
@@ -92,7 +88,7 @@ TEST(WebPage, AnUploadIsCheckedStoredAndToldInEnglish) {
             EXPECT_EQ(text.substr(text.size() - u.told.size()), u.told);
         }
         if (u.stored) {
-            EXPECT_EQ(bytesOf(data / u.stored), u.bytes);
+            EXPECT_EQ(kontio::testing::fileBytes(data / u.stored), u.bytes);
         } else if (u.answers.empty()) {
             EXPECT_FALSE(fs::exists(data / u.file)) << u.file;
         }

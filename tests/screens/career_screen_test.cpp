@@ -18,6 +18,19 @@ class CareerScreenTest : public WindowsTest {
         return tilanne;
     }
 
+    // Opens the situation screen over fresh top-ten tables and retires with
+    // the score given, answering "Yes" to the question; null when the tables
+    // could not be made.
+    Screen* retireWithScore(float score) {
+        Screen* tilanne = openSituation();
+        const Installation install(pathFromUtf8(ui::fromQ(dir_->path())));
+        if (!ensureTopTenTables(install)) return nullptr;
+        app_->game().state.score = score;
+        answerNextBox(QMessageBox::Yes);
+        QTest::mouseClick(child<QPushButton>(tilanne, "Command4"), Qt::LeftButton);
+        return tilanne;
+    }
+
     static QStringList printed(QWidget* w, const char* name) {
         QStringList lines;
         auto* list = child<QListWidget>(w, name);
@@ -84,12 +97,8 @@ class CareerScreenTest : public WindowsTest {
     }
 
     void storyClosesOntoTheTopTenWindow() {
-        Screen* tilanne = openSituation();
-        const Installation install(pathFromUtf8(ui::fromQ(dir_->path())));
-        QVERIFY(ensureTopTenTables(install));
-        app_->game().state.score = 250000;
-        answerNextBox(QMessageBox::Yes);
-        QTest::mouseClick(child<QPushButton>(tilanne, "Command4"), Qt::LeftButton);
+        Screen* tilanne = retireWithScore(250000);
+        QVERIFY(tilanne);
         QString over;
         bool answerable = false;
         answerNextPrompt(QStringLiteral("Jussi"), &over, &answerable);
@@ -119,12 +128,8 @@ class CareerScreenTest : public WindowsTest {
     // The name the game offers in the top-ten prompt is chosen: a name typed
     // takes its place.
     void aNameTypedIntoTheTopTenPromptReplacesTheOfferedOne() {
-        Screen* tilanne = openSituation();
-        const Installation install(pathFromUtf8(ui::fromQ(dir_->path())));
-        QVERIFY(ensureTopTenTables(install));
-        app_->game().state.score = 250000;
-        answerNextBox(QMessageBox::Yes);
-        QTest::mouseClick(child<QPushButton>(tilanne, "Command4"), Qt::LeftButton);
+        Screen* tilanne = retireWithScore(250000);
+        QVERIFY(tilanne);
         QString offered, chosen;
         QTimer::singleShot(0, [&] {
             for (QWidget* w : QApplication::topLevelWidgets()) {

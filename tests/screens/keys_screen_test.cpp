@@ -6,6 +6,7 @@
 #include <QPlainTextEdit>
 #include <functional>
 #include <memory>
+#include <span>
 
 #include "state/translation.h"
 #include "tests/screens/screen_support.h"
@@ -87,6 +88,19 @@ class KeysScreenTest : public WindowsTest {
     }
 
     GameState& state() { return app_->game().state; }
+
+    // Each Alt key opens its screen from the main window, and Escape closes it.
+    void altKeysOpenTheirScreens(QWidget* main,
+                                 std::span<const std::pair<Qt::Key, const char*>> keys) {
+        for (const auto& [key, name] : keys) {
+            activate(main);
+            QTest::keyClick(main, key, Qt::AltModifier);
+            Screen* s = app_->windows().screens.named(QString::fromUtf8(name));
+            QTRY_VERIFY2(s->isVisible(), name);
+            QTest::keyClick(s, Qt::Key_Escape);
+            QVERIFY2(!s->isVisible(), name);
+        }
+    }
 
   private slots:
     void cleanup() { stopApp(); }
@@ -443,14 +457,8 @@ class KeysScreenTest : public WindowsTest {
             {Qt::Key_E, "Eläimet"},  {Qt::Key_R, "Rakennukset"}, {Qt::Key_T, "Tuotteet"},
             {Qt::Key_M, "Pellot"},   {Qt::Key_P, "Pankki"},      {Qt::Key_I, "Tilanne"},
             {Qt::Key_Y, "Työvoima"}, {Qt::Key_H, "Hevostalli"}};
-        for (const auto& [key, name] : keys) {
-            activate(main);
-            QTest::keyClick(main, key, Qt::AltModifier);
-            Screen* s = app_->windows().screens.named(QString::fromUtf8(name));
-            QTRY_VERIFY2(s->isVisible(), name);
-            QTest::keyClick(s, Qt::Key_Escape);
-            QVERIFY2(!s->isVisible(), name);
-        }
+        altKeysOpenTheirScreens(main, keys);
+        if (QTest::currentTestFailed()) return;
         activate(main);
         QTest::keyClick(main, Qt::Key_S, Qt::AltModifier);
         QTRY_VERIFY(!main->isVisible());
@@ -505,14 +513,8 @@ class KeysScreenTest : public WindowsTest {
             {Qt::Key_A, "Eläimet"},  {Qt::Key_B, "Rakennukset"}, {Qt::Key_G, "Tuotteet"},
             {Qt::Key_L, "Pellot"},   {Qt::Key_N, "Pankki"},      {Qt::Key_I, "Tilanne"},
             {Qt::Key_W, "Työvoima"}, {Qt::Key_H, "Hevostalli"}};
-        for (const auto& [key, name] : keys) {
-            activate(main);
-            QTest::keyClick(main, key, Qt::AltModifier);
-            Screen* s = app_->windows().screens.named(QString::fromUtf8(name));
-            QTRY_VERIFY2(s->isVisible(), name);
-            QTest::keyClick(s, Qt::Key_Escape);
-            QVERIFY2(!s->isVisible(), name);
-        }
+        altKeysOpenTheirScreens(main, keys);
+        if (QTest::currentTestFailed()) return;
         // The Finnish keys press nothing of the English game's.
         activate(main);
         QTest::keyClick(main, Qt::Key_E, Qt::AltModifier);
