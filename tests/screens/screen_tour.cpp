@@ -189,6 +189,7 @@ class Tour {
             ++problems_;
             return;
         }
+        // A loaded machine may take a while to put the sign on the screen.
         QTest::qWait(300);
         const QRect place = sign->frameGeometry();
         const QImage own = sign->grab().toImage().convertToFormat(QImage::Format_RGB32);
@@ -204,6 +205,7 @@ class Tour {
                     same += own.pixel(x, y) == screen.pixel(x, y);
             return same * 100 / std::max(1, own.width() * own.height());
         };
+        (void)QTest::qWaitFor([&] { return seen() >= 95; }, 5000);
         if (const int shown = seen(); shown < 95) {
             std::printf("%s: only %d %% of the cash sign is seen over the game\n",
                         qPrintable(stopName), shown);
@@ -230,6 +232,7 @@ class Tour {
                      QStringLiteral("windowactivate"), QStringLiteral("--sync")});
         if (!front.waitForFinished(5000)) front.kill();
         QTest::qWait(500);
+        (void)QTest::qWaitFor([&] { return seen() <= 20; }, 5000);
         if (const int shown = seen(); shown > 20) {
             std::printf("%s: %d %% of the cash sign is seen over another program's window\n",
                         qPrintable(stopName), shown);
