@@ -9,7 +9,9 @@
 
 namespace kontio {
 
-SituationCareerModel::SituationCareerModel(Game& game) : ScreenModel(game, "Tilanne") {}
+SituationCareerModel::SituationCareerModel(Game& game) : ScreenModel(game, "Tilanne") {
+    keepsSavedGames = true;
+}
 
 void SituationCareerModel::showStatus() {
     visible = true;

@@ -28,6 +28,7 @@ std::string damagedTableMessage(const StoredTopTen& stored, const std::string& c
 }  // namespace
 
 ToptenModel::ToptenModel(Game& game) : ScreenModel(game, N_("Topten")) {
+    layer = Layer::Small;
     caption = kTopTenDesignCaption;
     for (int i = 0; i < kTopTenPlaces; ++i) {
         const std::string place = intText(i + 1);

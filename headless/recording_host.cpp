@@ -153,6 +153,12 @@ void RecordingHost::showAnimalCounts() {
     if (screens_) screens_->animals.showCounts();
 }
 
+std::string RecordingHost::pictureInLanguage(std::string_view picture) const {
+    const std::filesystem::path own = install_.resolvePicture(picture, currentLanguage());
+    if (own == install_.resolve(picture)) return {};
+    return own.lexically_relative(install_.root()).generic_string();
+}
+
 PictureResult RecordingHost::readPicture(std::string_view picture) {
     return readPictureFile(install_.resolve(picture)).result;
 }

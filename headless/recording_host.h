@@ -39,6 +39,12 @@ class RecordingHost : public Host {
     // the report, event and cash windows, and the pictures loaded.
     void mirrorInto(GameScreens& screens) { screens_ = &screens; }
 
+    // The file the player is shown for a picture of the game ("\Kuvat\Tuotteet\Rehu.jpg")
+    // where his language has a version of its own, as a path under the
+    // installation ("Kuvat/en/Tuotteet/Rehu.jpg"); empty where the picture
+    // itself is shown.
+    virtual std::string pictureInLanguage(std::string_view picture) const;
+
     // Answers for Yes/No questions and for text prompts, used in order. An
     // empty queue answers Yes, or the prompt's default text.
     void queueAnswer(bool yes) { answers_.push_back(yes); }

@@ -1,7 +1,10 @@
 // Window actions by name, through the windows' models.
 #include "headless/screen_commands.h"
 
+#include <algorithm>
+
 #include "headless/session.h"
+#include "sim/status.h"
 #include "state/translation.h"
 
 namespace kontio::headless {
@@ -26,15 +29,45 @@ void act(F&& action) {
     }
 }
 
+std::string_view layerName(ScreenModel::Layer layer) {
+    switch (layer) {
+        case ScreenModel::Layer::Base:
+            return "base";
+        case ScreenModel::Layer::Small:
+            return "small";
+        case ScreenModel::Layer::Screen:
+            break;
+    }
+    return "screen";
+}
+
+// A gauge's frame as a screen reader reads it: its fill in percent from 0 up
+// (past 100 when overfull) and what is said of it.
+Json meterJson(int fill) {
+    return {
+        {"value", fill}, {"min", 0}, {"max", std::max(100, fill)}, {"spoken", spokenFill(fill)}};
+}
+
 }  // namespace
 
-Json windowJson(const ScreenModel& window) {
+Json windowJson(const ScreenModel& window, const RecordingHost& host) {
+    // A picture's own path, and the file shown for it in the player's language
+    // where that is another.
+    const auto picture = [&](Json& j, const char* key, const char* shownKey,
+                             const std::string& path) {
+        if (path.empty()) return;
+        j[key] = path;
+        if (std::string shown = host.pictureInLanguage(path); !shown.empty())
+            j[shownKey] = std::move(shown);
+    };
     Json j = Json::object();
     j["screen"] = window.name();
     j["visible"] = window.visible;
     j["enabled"] = window.enabled;
+    j["layer"] = layerName(window.layer);
+    if (window.keepsSavedGames) j["keepsSavedGames"] = true;
     if (!window.caption.empty()) j["caption"] = translate(window.caption);
-    if (!window.background.empty()) j["background"] = window.background;
+    picture(j, "background", "shownBackground", window.background);
     Json controls = Json::array();
     for (const Control& c : window.controls()) {
         Json k = Json::object();
@@ -62,7 +95,7 @@ Json windowJson(const ScreenModel& window) {
         } else if (c.kind == ControlKind::Picture && !c.items.empty()) {
             k["lines"] = c.items;
         }
-        if (!c.picture.empty()) k["picture"] = c.picture;
+        picture(k, "picture", "shownPicture", c.picture);
         if (!c.tip.empty()) k["tip"] = translate(c.tip);
         if (c.captionSize > 0) k["captionSize"] = c.captionSize;
         if (!c.panel.empty()) k["panel"] = c.panel;
@@ -76,6 +109,14 @@ Json windowJson(const ScreenModel& window) {
             k["pressable"] = true;
         // What a screen reader calls it; nothing for a decoration.
         if (std::string spoken = spokenName(c); !spoken.empty()) k["spoken"] = std::move(spoken);
+        // A gauge: its fill as a screen reader reads it, and the share of the
+        // frame its bar covers from the bottom, as the main window draws it
+        // (an overfull gauge shows full).
+        if (!c.gaugeBar.empty())
+            if (const Control* bar = window.find(c.gaugeBar)) k["meter"] = meterJson(bar->value);
+        if (const Control* frame = c.panel.empty() ? nullptr : window.find(c.panel);
+            frame && frame->gaugeBar == c.name)
+            k["covers"] = std::min(100, gaugeBar(c.value, 100).height);
         controls.push_back(std::move(k));
     }
     j["controls"] = std::move(controls);
@@ -185,14 +226,14 @@ void lookCommand(Session& session, const Input& in, Json& out) {
         Json windows = Json::array();
         for (const ScreenModel* w : session.screens().all.all()) {
             if (whole && w->visible)
-                windows.push_back(windowJson(*w));
+                windows.push_back(windowJson(*w, session.host()));
             else
                 windows.push_back({{"screen", w->name()}, {"visible", w->visible}});
         }
         out["windows"] = std::move(windows);
         return;
     }
-    out["window"] = windowJson(windowOf(session, in));
+    out["window"] = windowJson(windowOf(session, in), session.host());
 }
 
 }  // namespace kontio::headless

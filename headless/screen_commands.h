@@ -3,6 +3,7 @@
 #pragma once
 
 #include "headless/commands.h"
+#include "headless/recording_host.h"
 #include "state/screen_model.h"
 
 namespace kontio::headless {
@@ -17,7 +18,8 @@ void enterCommand(Session& session, const Input& in, Json& out);
 void escapeCommand(Session& session, const Input& in, Json& out);
 void lookCommand(Session& session, const Input& in, Json& out);
 
-// What the player sees of a window: its state and every control's.
-Json windowJson(const ScreenModel& window);
+// What the player sees of a window: its state and every control's, with the
+// pictures the host shows in the player's language.
+Json windowJson(const ScreenModel& window, const RecordingHost& host);
 
 }  // namespace kontio::headless

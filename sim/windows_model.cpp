@@ -5,6 +5,7 @@
 #include <array>
 #include <cmath>
 #include <string_view>
+#include <utility>
 
 #include "sim/day_advance.h"
 #include "sim/month_end.h"
@@ -14,6 +15,10 @@
 namespace kontio {
 
 MainWindowModel::MainWindowModel(Game& game) : ScreenModel(game, "Kontio") {
+    layer = Layer::Base;
+    // Each gauge's frame names the bar that shows its fill.
+    for (auto [frame, bar] : {std::pair{&mit1, &mittari1}, {&mit2, &Mittari2}, {&mit3, &Mittari3}})
+        frame->gaugeBar = bar->name;
     Hepotalli.visible = false;
     liikevaihtozz.visible = false;
     liikevaihtoz.visible = false;
@@ -129,6 +134,7 @@ void MainWindowModel::refreshLabels() {
 }
 
 ReportModel::ReportModel(Game& game) : ScreenModel(game, "Raportti") {
+    layer = Layer::Small;
     caption = N_("KuukausiRaportti");
 }
 
@@ -158,6 +164,7 @@ void EventModel::show(std::string_view picture, std::string_view text) {
 }
 
 CashSignModel::CashSignModel(Game& game) : ScreenModel(game, "RahaKyltti") {
+    layer = Layer::Small;
     caption = N_("Rahatilanteesi");
 }
 

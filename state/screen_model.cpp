@@ -35,6 +35,10 @@ std::string spokenName(const Control& c) {
     return shownText(c, c.text);
 }
 
+std::string spokenFill(int percent) {
+    return std::to_string(percent) + " %";
+}
+
 std::string shownText(const Control& c, std::string_view text) {
     return c.shownTranslated() ? translate(text) : std::string(text);
 }

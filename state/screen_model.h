@@ -43,6 +43,9 @@ std::string shownText(const Control& c, std::string_view text);
 // player reads, so it follows the language ("Alt+E" for "Eläimet", "Alt+A"
 // for "Animals"); a key without a letter ("F5") is the same in every language.
 std::string shownShortcut(const Control& c);
+// What a screen reader says a gauge shows: its fill in percent ("57 %"), the
+// same in every language.
+std::string spokenFill(int percent);
 
 struct Control {
     std::string name;
@@ -100,6 +103,9 @@ struct Control {
     // What a screen reader calls a control that has no caption of its own (the
     // thing a picture shows); empty calls it by its name.
     std::string title;
+    // A gauge's frame: the bar in it whose value is the gauge's fill in
+    // percent; empty for every other control.
+    std::string gaugeBar;
 
     // Handlers. onClick: a button, picture or label clicked. onChange: a text box
     // typed into, a check box ticked, a scroll bar moved (also when the program
@@ -219,6 +225,13 @@ class ScreenModel {
     // The window's background picture, and its title where it shows one.
     std::string background;
     std::string caption;
+    // How the window lies among the others: the start screen and the main
+    // window at the bottom, the screens that cover them over them, and the
+    // small windows (the report, the cash sign, the top ten) over both.
+    enum class Layer : std::uint8_t { Base, Screen, Small };
+    Layer layer = Layer::Screen;
+    // Whether the player saves and opens his games in this window.
+    bool keepsSavedGames = false;
 
     // The player's actions, by control name. Each checks first that the player
     // can reach the control (the window is shown and enabled, the control and

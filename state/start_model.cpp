@@ -10,7 +10,9 @@
 
 namespace kontio {
 
-StartModel::StartModel(Game& game) : ScreenModel(game, "Alku") {}
+StartModel::StartModel(Game& game) : ScreenModel(game, "Alku") {
+    layer = Layer::Base;
+}
 
 void StartModel::load() {
     ikkuna.picture = std::string(kFieldPicture);

@@ -9,9 +9,12 @@
 #include <QWidget>
 
 #include <algorithm>
+#include <cmath>
 
+#include "state/screen_model.h"
 #include "ui/main_window.h"
 #include "ui/printed_lines.h"
+#include "ui/ui_support.h"
 
 namespace kontio::ui {
 namespace {
@@ -71,7 +74,9 @@ class GaugeInterface final : public LeafInterface, public QAccessibleValueInterf
         return QAccessibleWidget::interface_cast(t);
     }
     QString text(QAccessible::Text t) const override {
-        if (t == QAccessible::Value) return QStringLiteral("%1 %").arg(gauge()->fill());
+        // Said as the browser's page says it: the fill is a whole percent.
+        if (t == QAccessible::Value)
+            return ui::toQ(spokenFill(static_cast<int>(std::lround(gauge()->fill()))));
         return QAccessibleWidget::text(t);
     }
 

@@ -121,6 +121,9 @@ function pictureUrl(gamePath) {
 
 // ---- Drawing a window from its controls ----
 
+// The windows' layers, bottom to top, as the game names them.
+const layers = { base: 1, screen: 2, small: 5 };
+
 class WindowView {
   constructor(name) {
     this.name = name;
@@ -147,7 +150,7 @@ class WindowView {
   // Builds the controls anew when the window's set of controls changes (once,
   // normally), and places them by the layout.
   build(win) {
-    const shape = win.controls.map((c) => `${c.name}:${c.kind}:${c.panel || ""}`).join("|") + layout.screen;
+    const shape = win.controls.map((c) => `${c.name}:${c.kind}:${c.panel || ""}`).join("|") + layout.screen + win.layer;
     if (shape === this.shape) return;
     this.shape = shape;
     this.el.replaceChildren();
@@ -158,9 +161,9 @@ class WindowView {
     const wl = this.look;
     const rect = wl.rect || layout.screen;
     place(this.el, rect, layout.screen.slice(0, 2));
-    const full = rect[2] >= layout.screen[2] && rect[3] >= layout.screen[3] - 60;
-    this.el.classList.toggle("small", !full);
-    this.el.style.zIndex = full ? (this.name === "Kontio" || this.name === "Alku" ? 1 : 2) : 5;
+    // The game says how the window lies among the others.
+    this.el.classList.toggle("small", win.layer === "small");
+    this.el.style.zIndex = layers[win.layer] ?? layers.screen;
     const lookOf = (c) => (wl.controls || {})[c.name];
     for (const c of win.controls) this.controls.set(c.name, this.make(c, lookOf(c)));
     // Each control in its panel, the panels' controls placed within them.
@@ -354,7 +357,7 @@ class WindowView {
     const title = win.caption || this.name;
     if (this.el.getAttribute("aria-label") !== title) this.el.setAttribute("aria-label", title);
     if (this.strip && this.strip.textContent !== (win.caption || "")) this.strip.textContent = win.caption || "";
-    const bg = pictureUrl(win.background);
+    const bg = pictureUrl(win.shownBackground || win.background);
     if (this.bg !== bg) {
       this.bg = bg;
       this.el.style.backgroundImage = bg || "none";
@@ -415,7 +418,7 @@ class WindowView {
       case "button":
         if (v.caption.textContent !== text) v.caption.textContent = text;
         if (el.disabled === c.enabled) el.disabled = !c.enabled;
-        this.picture(v, c.picture || (v.look && v.look.picture));
+        this.picture(v, c.shownPicture || c.picture || (v.look && v.look.picture));
         if (c.captionSize && v.captionSize !== c.captionSize) {
           v.captionSize = c.captionSize;
           el.style.fontSize = `${(c.captionSize * 96) / 72 * this.fontScale() * scale}px`;
@@ -492,22 +495,21 @@ class WindowView {
           }
         }
         if (v.bar) {
-          // A gauge fills up from the bottom by its percentage; the loading bar across.
-          const val = c.value || 0;
-          v.value = val;
+          // A gauge's bar covers its frame from the bottom as far as the game
+          // says; the loading bar grows across by its width in twips.
           if (v.bar === "up") {
             el.style.top = "auto";
-            el.style.height = `${Math.min(100, Math.max(0, val))}%`;
+            el.style.height = `${c.covers ?? 0}%`;
           } else {
-            el.style.width = `${val * (layout.twip || 0) * scale}px`;
+            el.style.width = `${(c.value || 0) * (layout.twip || 0) * scale}px`;
           }
         }
-        this.picture(v, c.picture);
+        this.picture(v, c.shownPicture || c.picture);
         if ((c.lines && c.lines.length) || (v.look && v.look.chart)) this.draw(v, c.lines || []);
         else if (v.canvas) v.canvas.remove(), (v.canvas = null);
         v.pressable = !!(c.pressable || (v.look && v.look.pressable));
         // What the desktop tells a screen reader a gauge or printed lines are.
-        const role = c.role || (v.widget.endsWith("Gauge") ? "progressbar" : v.widget.endsWith("QFrame") ? "group" : "");
+        const role = c.meter ? "progressbar" : v.widget.endsWith("QFrame") ? "group" : "";
         if (v.pressable) {
           el.classList.add("pressable");
           el.setAttribute("role", "button");
@@ -521,13 +523,12 @@ class WindowView {
           el.setAttribute("role", "img");
           this.name_(el, spoken, "");
         }
-        if (role === "progressbar") {
-          const bar = [...this.controls.values()].find((o) => o.el.parentElement === el && o.bar);
-          const fill = c.value || (bar ? bar.value || 0 : 0);
-          el.setAttribute("aria-valuenow", String(fill));
-          el.setAttribute("aria-valuetext", `${fill} %`);
-          el.setAttribute("aria-valuemin", "0");
-          el.setAttribute("aria-valuemax", "100");
+        if (c.meter) {
+          // The fill, and what the desktop says of it.
+          const m = c.meter;
+          const attrs = { "aria-valuenow": m.value, "aria-valuetext": m.spoken, "aria-valuemin": m.min, "aria-valuemax": m.max };
+          for (const [k, value] of Object.entries(attrs))
+            if (el.getAttribute(k) !== String(value)) el.setAttribute(k, String(value));
         }
       }
     }
@@ -684,6 +685,7 @@ async function refresh() {
   const shown = await game.windows();
   shortcuts.clear();
   let top = null;
+  let savesShown = false;
   for (const w of shown) {
     let view = views.get(w.screen);
     if (!w.visible) {
@@ -696,6 +698,7 @@ async function refresh() {
     }
     const win = w.controls ? w : await game.look(w.screen);
     view.update(win);
+    if (win.keepsSavedGames) savesShown = true;
     if (win.enabled) {
       for (const c of win.controls)
         if (c.shortcut && c.visible && c.enabled) shortcuts.set(c.shortcut, [w.screen, c.name]);
@@ -706,10 +709,10 @@ async function refresh() {
     }
   }
   activeWindow = top;
-  // Saved games go to and come from files where the game saves and opens them.
+  // Saved games go to and come from files in the window where the game saves
+  // and opens them.
   const saves = document.getElementById("saves");
-  const situation = views.get("Tilanne");
-  const wantSaves = !!situation && !situation.el.hidden && saves.dataset.ready === "1";
+  const wantSaves = savesShown && saves.dataset.ready === "1";
   if (saves.hidden === wantSaves) saves.hidden = !wantSaves;
   // The keyboard stays in the window in front.
   if (top && !top.el.contains(document.activeElement) && !dialogs.open) focusFirst(top);
@@ -927,6 +930,7 @@ function installSaves() {
   const upload = document.getElementById("upload");
   const file = document.getElementById("uploadFile");
   labelSaves();
+  file.accept = game.pageTexts().savedGameFiles || "";
   strip.dataset.ready = "1";
   download.addEventListener("click", async () => {
     const t = game.pageTexts();
@@ -942,7 +946,7 @@ function installSaves() {
     const url = URL.createObjectURL(new Blob([bytes], { type: "application/octet-stream" }));
     const a = document.createElement("a");
     a.href = url;
-    a.download = name.endsWith(".sav") ? name : `${name}.sav`;
+    a.download = name;
     document.body.appendChild(a);
     a.click();
     a.remove();

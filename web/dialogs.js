@@ -1,6 +1,6 @@
 // The game's message boxes, Yes/No questions and text prompt as modal dialogs
-// of the page. Texts come from the game in the player's language; only the
-// buttons' captions are passed in too.
+// of the page. Every text, the title and the buttons' captions included, comes
+// from the game in the player's language (its page texts).
 
 const icons = { critical: "⛔", question: "❓", exclamation: "⚠️", information: "ℹ️" };
 
@@ -75,7 +75,7 @@ export class Dialogs {
   }
 
   // A notice or refusal with one OK button; Escape and Enter close it too.
-  message(text, { title = "Kontio", ok = "OK", icon } = {}) {
+  message(text, { title, ok, icon } = {}) {
     return this.show((box, finish) => {
       box.setAttribute("role", "alertdialog");
       Dialogs.frame(box, title, text, icon);
@@ -88,7 +88,7 @@ export class Dialogs {
   }
 
   // A Yes/No question, answered by its buttons only: Escape does nothing.
-  question(text, { title = "Kontio", yes = "Kyllä", no = "Ei", icon = "question", preselectNo = false } = {}) {
+  question(text, { title, yes, no, icon = "question", preselectNo = false } = {}) {
     return this.show((box, finish) => {
       box.setAttribute("role", "alertdialog");
       Dialogs.frame(box, title, text, icon);
@@ -101,7 +101,7 @@ export class Dialogs {
   }
 
   // A text prompt (the top-ten name): OK gives the text, Cancel gives null.
-  prompt(text, { title = "Kontio", value = "", ok = "OK", cancel = "Peruuta" } = {}) {
+  prompt(text, { title, value = "", ok, cancel } = {}) {
     return this.show((box, finish) => {
       Dialogs.frame(box, title, text);
       const input = document.createElement("input");
@@ -129,7 +129,7 @@ export class Dialogs {
   }
 
   // One of several names (which saved game to download).
-  choose(text, names, { title = "Kontio", cancel = "Peruuta" } = {}) {
+  choose(text, names, { title, cancel } = {}) {
     return this.show((box, finish) => {
       Dialogs.frame(box, title, text);
       Dialogs.buttons(box, [

@@ -540,6 +540,9 @@ class KeysScreenTest : public WindowsTest {
         QVERIFY(silo->valueInterface());
         QCOMPARE(silo->valueInterface()->currentValue().toDouble(),
                  static_cast<double>(app_->screens().main.mittari1.value));
+        // Its fill is said as "57 %", as the browser's page says it too.
+        QCOMPARE(silo->text(QAccessible::Value),
+                 QStringLiteral("%1 %").arg(app_->screens().main.mittari1.value));
         QCOMPARE(silo->childCount(), 0);
         // The window is a window with its title.
         QAccessibleInterface* window = QAccessible::queryAccessibleInterface(main);

@@ -62,6 +62,9 @@ Json pageTexts() {
     const std::string language = currentLanguage();
     texts["guide"] = std::string(guideFileName(language));
     texts["language"] = language;
+    // What the name of a saved game's file ends in, for the page's choice of
+    // a file to upload.
+    texts["savedGameFiles"] = std::string(kSavedGameExtension);
     return texts;
 }
 

@@ -2,6 +2,7 @@
 #include "web/bridge/web_host.h"
 
 #include "state/installation.h"
+#include "state/translation.h"
 
 namespace kontio::web {
 
@@ -23,7 +24,7 @@ std::string foldedGamePath(std::string_view gamePath) {
 
 WebHost::WebHost(Installation install, AskPage ask, const std::set<std::string>& pictures)
     : RecordingHost(std::move(install)), ask_(std::move(ask)) {
-    for (const std::string& p : pictures) pictures_.insert(foldedGamePath(p));
+    for (const std::string& p : pictures) pictures_.emplace(foldedGamePath(p), p);
 }
 
 void WebHost::acknowledge(std::string_view shownText) {
@@ -58,6 +59,18 @@ PictureResult WebHost::readPicture(std::string_view picture) {
     // data folder (one the player put there) is read as the game reads it.
     if (pictures_.count(foldedGamePath(picture))) return PictureResult::Loaded;
     return RecordingHost::readPicture(picture);
+}
+
+std::string WebHost::pictureInLanguage(std::string_view picture) const {
+    // A picture with words on it is served again under Kuvat/<language>/, as
+    // the installation holds it.
+    const std::string language = currentLanguage();
+    const std::string folded = foldedGamePath(picture);
+    constexpr std::string_view kFolder = "kuvat/";
+    if (language == "fi" || !folded.starts_with(kFolder)) return {};
+    const auto own = pictures_.find(std::string(kFolder) + foldCase(language) + "/" +
+                                    folded.substr(kFolder.size()));
+    return own == pictures_.end() ? std::string() : own->second;
 }
 
 }  // namespace kontio::web

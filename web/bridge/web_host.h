@@ -4,6 +4,7 @@
 #pragma once
 
 #include <functional>
+#include <map>
 #include <set>
 #include <string>
 #include <string_view>
@@ -29,10 +30,13 @@ class WebHost final : public headless::RecordingHost {
     std::string answerPrompt(std::string_view shownPrompt, std::string_view shownTitle,
                              std::string_view defaultText, bool& byDefault) override;
     PictureResult readPicture(std::string_view picture) override;
+    std::string pictureInLanguage(std::string_view picture) const override;
 
   private:
     AskPage ask_;
-    std::set<std::string> pictures_;  // folded for comparison without letter case
+    // The pictures served, by their paths folded for comparison without
+    // letter case.
+    std::map<std::string, std::string> pictures_;
 };
 
 // The pictures the page serves, listed when the site is put together.

@@ -41,6 +41,17 @@ test("the roles and names a screen reader hears", async () => {
       for (const n of all) if (/: (Command\d+|Picture\d+|Image\d+|Label\d+)$/.test(n)) problems.push(`${h.where}: hears "${n}"`);
       if (h.keys) await key(page, "Escape");
     }
+    // A gauge says its fill as the desktop's screen reader does ("57 %"): the
+    // game's words for it, as the game gives them.
+    const look = await page.evaluate(() => window.kontioPage.game.look("Kontio"));
+    const gauges = look.controls.filter((k) => k.meter);
+    assert.equal(gauges.length, 3);
+    for (const g of gauges) {
+      assert.equal(g.meter.spoken, `${g.meter.value} %`);
+      const el = control(page, "Kontio", g.name);
+      assert.equal(await el.getAttribute("aria-valuetext"), g.meter.spoken);
+      assert.equal(await el.getAttribute("aria-valuenow"), String(g.meter.value));
+    }
     // The main window's buttons carry their keys.
     assert.equal(await control(page, "Kontio", "Command4").getAttribute("aria-keyshortcuts"), "F5");
     // A question is a dialog named by its title, its text its description.

@@ -72,6 +72,7 @@ test("a downloaded save opens in a fresh browser, and a damaged one is refused w
     await save(page, "siirto");
     // The files' buttons stand on the situation screen, where games are saved.
     await key(page, "Alt+I");
+    assert.ok(await page.locator("#saves").isVisible(), "the files' buttons are there");
     const [download] = await Promise.all([page.waitForEvent("download"), page.locator("#download").click()]);
     await download.saveAs(file);
   } finally {
@@ -86,7 +87,9 @@ test("a downloaded save opens in a fresh browser, and a damaged one is refused w
     await newGame(page, "Toinen");
     await key(page, "Alt+I");
     await page.locator("#uploadFile").setInputFiles(file);
-    await frame(page);
+    // The file is read and checked beside the page's own actions: the game's
+    // word on it comes as a message when it is done.
+    await page.locator("dialog.box[open]").waitFor({ timeout: 5000 });
     await answerAll(page);
     await openSaved(page, "siirto");
     assert.equal(await date(page), saved);
@@ -102,6 +105,7 @@ test("a downloaded save opens in a fresh browser, and a damaged one is refused w
     assert.ok(said.length > 0, "the damaged upload is explained");
     assert.equal(await date(page), before);
     while (await isShown(page, "Tilanne")) await key(page, "Escape");
+    assert.ok(await page.locator("#saves").isHidden(), "the files' buttons leave with the window");
     await playDays(page, 1);
     assert.notEqual(await date(page), before);
   } finally {
