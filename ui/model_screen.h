@@ -48,6 +48,8 @@ class PictureCache {
     QPixmap get(const std::string& gamePath);
     // A picture already read, kept under its game name.
     void put(std::string_view gamePath, const QPixmap& picture);
+    // Whether the picture has been read already.
+    bool has(std::string_view gamePath) const { return pictures_.contains(cacheKey(gamePath)); }
     // The pictures decoded ahead, if any.
     PicturePrefetch* prefetch() const { return prefetch_; }
 

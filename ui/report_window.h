@@ -38,6 +38,8 @@ class ReportWindow final : public QWidget {
     ScaledPicture scaledBackground_;
     std::string shownBackground_;
     QStringList lines_;
+    QString measuredTitle_;
+    int titleRoom_ = 0;
 };
 
 }  // namespace kontio
