@@ -41,7 +41,7 @@ ReportWindow::ReportWindow(ReportModel& model, PictureCache& pictures, QWidget* 
 }
 
 void ReportWindow::sync() {
-    if (copyWindow(model_, *this, pictures_, shownBackground_, background_)) update();
+    if (copyWindow(model_, *this, pictures_, shownBackground_, background_, &widgets_)) update();
     // Wide enough for its title (the player's name and the date) on the title
     // bar, and never wider than the screen. The title's room is measured once
     // for each title: the desktop's title font is costly to look up.
