@@ -194,6 +194,31 @@ void App::syncWindows() {
         placedCashSign_ = true;
         windows_.cashSign->placeAtTopRight(screen);
     }
+    if (placedCashSign_) prefetchDayPictures();
+}
+
+void App::prefetchDayPictures() {
+    // The month's end reads and checks the season's picture file as before,
+    // and takes the picture decoded here only when the file holds the same
+    // bytes; once taken, the next month's is decoded.
+    const int month = game_.state.month;
+    if (month == prefetchedMonth_ &&
+        (prefetchedSeason_.empty() || prefetch_.holds(prefetchedSeason_)))
+        return;
+    std::vector<std::string> ahead;
+    // A new month: the event window's pictures not shown yet (one shown stays read).
+    if (month != prefetchedMonth_) {
+        for (std::string_view picture : EventModel::kPictures)
+            if (!pictures_.has(picture)) ahead.emplace_back(picture);
+    }
+    prefetchedMonth_ = month;
+    const std::string_view season = seasonOf(month % 12 + 1);
+    prefetchedSeason_.clear();
+    if (!season.empty()) {
+        ahead.push_back(seasonPicture(season));
+        prefetchedSeason_ = install_.resolvePicture(ahead.back(), currentLanguage());
+    }
+    prefetch_.start(ahead);
 }
 
 App::~App() {

@@ -33,6 +33,9 @@ class App {
     const Windows& windows();
     // The start screen, made with the game.
     StartScreen* startScreen() const { return windows_.start; }
+    // The pictures decoded ahead: the loaders' while the player reads the start
+    // screen; once a game is on, the event window's and the next month's season.
+    PicturePrefetch& prefetch() { return prefetch_; }
     // Shows the start screen. The other windows are made once it has been
     // painted, while the player reads it, or as soon as anything needs them;
     // `afterPaint` runs then too, first.
@@ -48,6 +51,8 @@ class App {
 
   private:
     void makeWindows();
+    // Once a month, the pictures a day may show that month are decoded ahead.
+    void prefetchDayPictures();
     // Gives the keyboard to the window in front of the game.
     void returnKeyboard();
 
@@ -65,6 +70,8 @@ class App {
     std::vector<std::unique_ptr<QWidget>> owned_;
     QWidget* topten_ = nullptr;
     bool placedCashSign_ = false;
+    int prefetchedMonth_ = 0;
+    std::filesystem::path prefetchedSeason_;
     bool windowsMade_ = false;
 };
 

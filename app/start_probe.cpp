@@ -16,6 +16,10 @@
 // The player reads the start screen for <thinking ms> before typing a name.
 // With 0 presses it ends once the start screen is painted (for a profiler:
 // valgrind --tool=callgrind kontio_start_probe <installation> <data> 0 0).
+// Under callgrind each press's instructions on the game's thread go to a
+// file of their own, named "day N", with "report" or "event" when the press
+// opened the month's report or the event window:
+// valgrind --tool=callgrind --separate-threads=yes kontio_start_probe <installation> <data> 31 0
 #include <QApplication>
 #include <QDialog>
 #include <QGuiApplication>
@@ -26,6 +30,12 @@
 #include <QPushButton>
 #include <QScreen>
 #include <cstdlib>
+#if __has_include(<valgrind/callgrind.h>)
+#include <valgrind/callgrind.h>
+#else
+#define CALLGRIND_ZERO_STATS
+#define CALLGRIND_DUMP_STATS_AT(name) static_cast<void>(name)
+#endif
 #include <string>
 
 #include "app/app.h"
@@ -34,6 +44,7 @@
 #include "app/large_farm.h"
 #include "app/paint_clock.h"
 #include "state/random.h"
+#include "ui/event_window.h"
 #include "ui/main_window.h"
 #include "ui/picture_button.h"
 #include "ui/report_window.h"
@@ -185,7 +196,15 @@ class Probe final : public QObject {
         ++pressed_;
         asked_ = false;
         const long long pressed = nowNs();
+        // Under callgrind each press's instructions go to a file of their own,
+        // named after the press and the windows it opened.
+        CALLGRIND_ZERO_STATS;
         await(main, [this, pressed](long long at) {
+            char name[64];
+            std::snprintf(name, sizeof name, "day %d%s%s", pressed_,
+                          app_.windows().report->isVisible() ? " report" : "",
+                          app_.windows().event->isVisible() ? " event" : "");
+            CALLGRIND_DUMP_STATS_AT(name);
             report("%s %lld", asked_ ? "day-asked" : "day", at - pressed);
             QTimer::singleShot(100, this, [this] { pressDay(); });
         });

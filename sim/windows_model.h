@@ -130,6 +130,16 @@ class ReportModel final : public ScreenModel {
 // The event window: a picture over one line of text.
 class EventModel final : public ScreenModel {
   public:
+    // Every picture the window shows: the day's events, the wage talks, the
+    // market's crash, Christmas and the lawsuits. The windows decode them
+    // ahead, so that the day that shows one does not wait for it.
+    static constexpr std::array<std::string_view, 10> kPictures{
+        "\\Kuvat\\sattumat\\aktivisti.jpg",   "\\Kuvat\\sattumat\\joulu.jpg",
+        "\\Kuvat\\sattumat\\lakimies.jpg",    "\\Kuvat\\sattumat\\lehti.jpg",
+        "\\Kuvat\\sattumat\\pilaantunut.jpg", "\\Kuvat\\sattumat\\suku.jpg",
+        "\\Kuvat\\sattumat\\tauti.jpg",       "\\Kuvat\\sattumat\\tulipalo.jpg",
+        "\\Kuvat\\sattumat\\tuomari.jpg",     "\\Kuvat\\sattumat\\varkaita.jpg"};
+
     explicit EventModel(Game& game);
     // Sets the picture and the text and shows the window, in front.
     void show(std::string_view picture, std::string_view text);

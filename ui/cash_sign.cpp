@@ -111,7 +111,7 @@ QString CashSignWindow::cashText() const {
 }
 
 void CashSignWindow::sync() {
-    if (copyWindow(model_, *this, pictures_, shownBackground_, background_)) update();
+    if (copyWindow(model_, *this, pictures_, shownBackground_, background_, &widgets_)) update();
     // Every refresh of the sign brings it in front, also over a window
     // opened since.
     if (model_.visible && (!isVisible() || model_.shown() != shownTimes_)) {

@@ -43,6 +43,7 @@ class CashSignWindow final : public QWidget {
     PictureCache& pictures_;
     QPixmap background_;
     ScaledPicture scaledBackground_;
+    ControlWidgets widgets_;
     std::string shownBackground_;
     int shownTimes_ = 0;
 };

@@ -3,7 +3,9 @@
 
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QHash>
 #include <QLabel>
+#include <QStyledItemDelegate>
 #include <QVBoxLayout>
 
 #include "sim/status.h"
@@ -56,6 +58,35 @@ QLabel* makeLabel(const char* name, QWidget* parent) {
     return l;
 }
 
+// The notices' delegate: each line's size is measured once. The list lays out
+// every line again whenever a notice comes, and measuring a line's text is
+// what that costs; a month's notices come to a hundred lines.
+class NoticeDelegate final : public QStyledItemDelegate {
+  public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+        const QString text = index.data(Qt::DisplayRole).toString();
+        // The size also follows the font, the room given and the line's features.
+        const QString key = text + QChar(0) + option.font.key() + QChar(0) +
+                            QString::number(option.rect.width()) + QChar(0) +
+                            QString::number(option.rect.height()) + QChar(0) +
+                            QString::number(int(option.features)) + QChar(0) +
+                            QString::number(option.decorationSize.width()) + QChar(0) +
+                            QString::number(option.decorationSize.height());
+        const auto it = sizes_.constFind(key);
+        if (it != sizes_.constEnd()) return *it;
+        const QSize size = QStyledItemDelegate::sizeHint(option, index);
+        // The month's end clears the notices; sizes of lines long gone go too.
+        if (sizes_.size() > 1000) sizes_.clear();
+        sizes_.insert(key, size);
+        return size;
+    }
+
+  private:
+    mutable QHash<QString, QSize> sizes_;
+};
+
 }  // namespace
 
 MainWindow::MainWindow(MainWindowModel& model, const ScreenModels& all, PictureCache& pictures,
@@ -95,6 +126,7 @@ MainWindow::MainWindow(MainWindowModel& model, const ScreenModels& all, PictureC
         QStringLiteral("QListWidget { color: rgb(109,207,166); background: palette(shadow);"
                        " border: 2px solid rgb(109,207,166); }"));
     Lista_->setMinimumHeight(ui::twips(1800));
+    Lista_->setItemDelegate(new NoticeDelegate(Lista_));
 
     // The date, the season, the cash and the turnover in a panel at the top left.
     auto* info = new QWidget(this);

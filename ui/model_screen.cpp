@@ -361,10 +361,20 @@ class ControlValidator final : public QValidator {
 
 }  // namespace
 
+QWidget* ControlWidgets::find(QWidget& root, const Control& control, std::size_t index) {
+    if (found_.size() <= index) found_.resize(index + 1);
+    QPointer<QWidget>& w = found_[index];
+    // One not found yet may be made later; one gone may be made again.
+    if (!w) w = root.findChild<QWidget*>(ui::toQ(control.name));
+    return w;
+}
+
 void copyControls(const ScreenModel& model, QWidget& root, PictureCache& pictures,
-                  bool withPictures) {
+                  bool withPictures, ControlWidgets* widgets) {
+    std::size_t index = 0;
     for (const Control& c : model.controls()) {
-        QWidget* w = root.findChild<QWidget*>(ui::toQ(c.name));
+        QWidget* w =
+            widgets ? widgets->find(root, c, index++) : root.findChild<QWidget*>(ui::toQ(c.name));
         if (w) copyControl(c, w, pictures, withPictures);
     }
 }
@@ -385,8 +395,8 @@ void bindKeys(ScreenModel& model, QWidget& root, std::function<void()> after) {
 }
 
 bool copyWindow(const ScreenModel& model, QWidget& window, PictureCache& pictures,
-                std::string& shownBackground, QPixmap& background) {
-    copyControls(model, window, pictures);
+                std::string& shownBackground, QPixmap& background, ControlWidgets* widgets) {
+    copyControls(model, window, pictures, true, widgets);
     const QString title = ui::toQ(translate(model.caption));
     if (window.windowTitle() != title) window.setWindowTitle(title);
     if (model.background == shownBackground) return false;
@@ -501,7 +511,7 @@ void ModelScreen::sync() {
         shownBackground_ = model_.background;
         setPicture("", pictures_.get(model_.background));
     }
-    copyControls(model_, *this, pictures_, shown);
+    copyControls(model_, *this, pictures_, shown, &widgets_);
     retitle();
     if (isEnabled() != model_.enabled) setEnabled(model_.enabled);
     if (model_.visible && !isVisible()) {

@@ -6,7 +6,9 @@
 
 #include <QHash>
 #include <QPixmap>
+#include <QPointer>
 #include <functional>
+#include <vector>
 
 #include "state/installation.h"
 #include "state/screen_model.h"
@@ -48,6 +50,8 @@ class PictureCache {
     QPixmap get(const std::string& gamePath);
     // A picture already read, kept under its game name.
     void put(std::string_view gamePath, const QPixmap& picture);
+    // Whether the picture has been read already.
+    bool has(std::string_view gamePath) const { return pictures_.contains(cacheKey(gamePath)); }
     // The pictures decoded ahead, if any.
     PicturePrefetch* prefetch() const { return prefetch_; }
 
@@ -58,15 +62,28 @@ class PictureCache {
     QHash<QString, QPixmap> pictures_;
 };
 
+// The widgets named after a model's controls under a window, each found once
+// and kept while it lives: a window copies its model after every handler, and
+// searching its whole tree by name for every control each time is costly.
+class ControlWidgets {
+  public:
+    // The widget named after the model's control number `index`; null when none.
+    QWidget* find(QWidget& root, const Control& control, std::size_t index);
+
+  private:
+    std::vector<QPointer<QWidget>> found_;
+};
+
 // Copies a model's controls into the widgets named after them under root,
 // without firing the widgets' own signals; their pictures too unless told not to.
 void copyControls(const ScreenModel& model, QWidget& root, PictureCache& pictures,
-                  bool withPictures = true);
+                  bool withPictures = true, ControlWidgets* widgets = nullptr);
 // Copies the model of a small window of its own (the report, the cash sign):
 // its controls, its title, and its background picture, read again only when
 // the model names another. True when the background changed.
 bool copyWindow(const ScreenModel& model, QWidget& window, PictureCache& pictures,
-                std::string& shownBackground, QPixmap& background);
+                std::string& shownBackground, QPixmap& background,
+                ControlWidgets* widgets = nullptr);
 // Connects the widgets named after the model's controls to its handlers; each
 // handler is followed by `after` (the game copying every window again). Binds
 // the keys as bindKeys does.
@@ -114,6 +131,7 @@ class ModelScreen : public Screen {
 
     ScreenModel& model_;
     PictureCache& pictures_;
+    ControlWidgets widgets_;
     std::string shownBackground_;
     QList<QWidget*> bare_;
     QList<const Control*> reachableBoxes_;

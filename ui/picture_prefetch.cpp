@@ -19,13 +19,19 @@ QImage decodePicture(const std::string& bytes) {
 }
 
 PicturePrefetch::~PicturePrefetch() {
-    drop();
+    {
+        const std::lock_guard lock(mutex_);
+        stopping_ = true;
+    }
+    if (thread_.joinable()) thread_.join();
 }
 
 void PicturePrefetch::start(const std::vector<std::string>& gamePaths) {
     {
         const std::lock_guard lock(mutex_);
         if (stopping_) return;
+        // Those taken since are gone from the order too.
+        std::erase_if(order_, [this](const auto& file) { return !entries_.count(file); });
         for (const std::string& p : gamePaths) {
             const std::filesystem::path file = install_.resolvePicture(p, currentLanguage());
             if (entries_.emplace(file, Entry{}).second) order_.push_back(file);
@@ -89,7 +95,10 @@ std::optional<QImage> PicturePrefetch::take(const std::filesystem::path& file,
         if (stopping_ || !decodeNext(lock))
             decoded_.wait(lock, [&] { return it->second.state == State::Done; });
     std::optional<QImage> image;
-    if (it->second.read && it->second.bytes == bytes) image = std::move(it->second.image);
+    if (it->second.read && it->second.bytes == bytes) {
+        image = std::move(it->second.image);
+        ++handedOver_;
+    }
     entries_.erase(it);
     return image;
 }
@@ -107,6 +116,17 @@ void PicturePrefetch::drop() {
     const std::lock_guard lock(mutex_);
     entries_.clear();
     order_.clear();
+    stopping_ = false;
+}
+
+int PicturePrefetch::handedOver() {
+    const std::lock_guard lock(mutex_);
+    return handedOver_;
+}
+
+bool PicturePrefetch::holds(const std::filesystem::path& file) {
+    const std::lock_guard lock(mutex_);
+    return entries_.count(file) != 0;
 }
 
 }  // namespace kontio

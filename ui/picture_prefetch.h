@@ -37,8 +37,13 @@ class PicturePrefetch {
     std::optional<QImage> take(const std::filesystem::path& file, const std::string& bytes);
     // Waits until the thread has gone through every picture.
     void finish();
-    // Lets go of the pictures no one took, and stops.
+    // Lets go of the pictures no one took and stops; pictures asked for
+    // later start it again.
     void drop();
+    // Whether the picture of this file is asked for or decoded, and not taken yet.
+    bool holds(const std::filesystem::path& file);
+    // How many pictures `take` has handed over decoded.
+    int handedOver();
 
   private:
     enum class State { Waiting, Decoding, Done };
@@ -57,6 +62,7 @@ class PicturePrefetch {
     std::condition_variable decoded_;
     std::map<std::filesystem::path, Entry> entries_;
     std::vector<std::filesystem::path> order_;
+    int handedOver_ = 0;
     bool running_ = false;
     bool stopping_ = false;
     std::thread thread_;

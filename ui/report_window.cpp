@@ -41,10 +41,15 @@ ReportWindow::ReportWindow(ReportModel& model, PictureCache& pictures, QWidget* 
 }
 
 void ReportWindow::sync() {
-    if (copyWindow(model_, *this, pictures_, shownBackground_, background_)) update();
+    if (copyWindow(model_, *this, pictures_, shownBackground_, background_, &widgets_)) update();
     // Wide enough for its title (the player's name and the date) on the title
-    // bar, and never wider than the screen.
-    int width = std::max(ui::twips(5205), ui::titleRoom(windowTitle()));
+    // bar, and never wider than the screen. The title's room is measured once
+    // for each title: the desktop's title font is costly to look up.
+    if (windowTitle() != measuredTitle_ || titleRoom_ == 0) {
+        measuredTitle_ = windowTitle();
+        titleRoom_ = ui::titleRoom(measuredTitle_);
+    }
+    int width = std::max(ui::twips(5205), titleRoom_);
     if (const QScreen* screen = QGuiApplication::primaryScreen())
         width = std::min(width, screen->availableGeometry().width());
     if (this->width() != width) setFixedWidth(width);

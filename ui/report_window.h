@@ -37,7 +37,10 @@ class ReportWindow final : public QWidget {
     QPixmap background_;
     ScaledPicture scaledBackground_;
     std::string shownBackground_;
+    ControlWidgets widgets_;
     QStringList lines_;
+    QString measuredTitle_;
+    int titleRoom_ = 0;
 };
 
 }  // namespace kontio

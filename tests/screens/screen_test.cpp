@@ -554,6 +554,44 @@ class ScreenTest : public WindowsTest {
         QVERIFY(!event->isVisible());
     }
 
+    // Once a game is on, the pictures a day may show are decoded ahead: the
+    // event window's, and the season's picture that the month's end brings.
+    // The day that shows one takes it decoded rather than decoding it itself.
+    void theDaysPicturesAreDecodedAhead_data() {
+        QTest::addColumn<int>("day");
+        QTest::addColumn<int>("month");
+        QTest::addColumn<QString>("picture");
+        QTest::newRow("Christmas's event") << 23 << 12 << "\\Kuvat\\sattumat\\joulu.jpg";
+        QTest::newRow("a month's end into winter") << 30 << 10 << "\\Kuvat\\Talvi.jpg";
+    }
+    void theDaysPicturesAreDecodedAhead() {
+        QFETCH(int, day);
+        QFETCH(int, month);
+        QFETCH(QString, picture);
+        MainWindow* main = startNewGame();
+        GameState& s = app_->game().state;
+        s.day = day;
+        s.month = month;
+        app_->syncWindows();
+        PicturePrefetch& prefetch = app_->prefetch();
+        prefetch.finish();
+        const auto file = Installation(pathFromUtf8(ui::fromQ(dir_->path())))
+                              .resolvePicture(ui::fromQ(picture), "fi");
+        QVERIFY(prefetch.holds(file));
+        const int handedOver = prefetch.handedOver();
+        QTest::mouseClick(main->nextDayButton(), Qt::LeftButton);
+        QCOMPARE(prefetch.handedOver(), handedOver + 1);
+        if (month == 12) {
+            QVERIFY(app_->windows().event->isVisible());
+            QVERIFY(!app_->windows().event->picture().isNull());
+            // Shown once, the picture stays read: it is not decoded ahead again.
+            QVERIFY(!prefetch.holds(file));
+        } else {
+            QVERIFY(app_->windows().report->isVisible());
+            QCOMPARE(label(main, "Vuodenaikaz"), QStringLiteral("Talvi"));
+        }
+    }
+
     void quittingAndAnsweringNoLeavesTheGameRunning() {
         MainWindow* main = startNewGame();
         QString asked;

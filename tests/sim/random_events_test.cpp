@@ -2,6 +2,7 @@
 // of the 43 events with its condition, draws, effect, notice, picture and text.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <functional>
 #include <limits>
@@ -9,6 +10,7 @@
 #include <vector>
 
 #include "sim/random_events.h"
+#include "sim/windows_model.h"
 #include "tests/support/fixture.h"
 
 namespace kontio {
@@ -49,6 +51,10 @@ void runEvents(const std::vector<EventCase>& cases) {
             EXPECT_EQ(h.notices, std::vector<std::string>{c.notice});
             EXPECT_TRUE(h.eventVisible);
             EXPECT_EQ(h.eventPicture, std::string("\\Kuvat\\sattumat\\") + c.picture);
+            // The windows decode the event window's pictures ahead from this list.
+            EXPECT_NE(std::find(EventModel::kPictures.begin(), EventModel::kPictures.end(),
+                                h.eventPicture),
+                      EventModel::kPictures.end());
             EXPECT_EQ(h.eventText, c.text);
         } else {
             EXPECT_TRUE(h.notices.empty());
