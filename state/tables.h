@@ -172,11 +172,13 @@ inline constexpr std::size_t kAnimalTypeCount = 6;
 inline constexpr std::array<std::string_view, kAnimalTypeCount> kAnimalNames{
     N_("Lehmä"), N_("Sika"), N_("Lammas"), N_("Kana"), N_("Kettu"), N_("Hevonen")};
 
-// The game modes, stored as text.
+// The game modes, stored as text in the game and its saved files and never
+// shown as such: the start screen lists each by its line below, and the top
+// ten by its caption.
 namespace modes {
-inline constexpr std::string_view Vapaa = N_("Vapaa");
-inline constexpr std::string_view Miljoona = N_("Miljoona");
-inline constexpr std::string_view KymmenenVuotta = N_("10 vuotta");
+inline constexpr std::string_view Vapaa = "Vapaa";
+inline constexpr std::string_view Miljoona = "Miljoona";
+inline constexpr std::string_view KymmenenVuotta = "10 vuotta";
 }  // namespace modes
 
 struct GameModeInfo {

@@ -12,10 +12,7 @@ cmake --build --preset default
 shown="$PWD/build/default/shown-entries"
 rm -rf "$shown" && mkdir -p "$shown"
 KONTIO_SHOWN_LOG="$shown" ctest --preset default
-# It reports for now and does not stop the run: the entries it still lists
-# (a few dozen window captions and rare messages) are waiting for their tests.
-build/default/tests/shown_entries_check "$shown" ||
-    echo "shown_entries_check: the entries above still want a test in English"
+build/default/tests/shown_entries_check "$shown"
 # The game in a browser: the same C++ as WebAssembly by Debian's emscripten,
 # put together with the pictures of the build above into build/web/site, and
 # its tests run by node; the pictures painted for the web come first.

@@ -122,15 +122,21 @@ ProductsScreen::ProductsScreen(ProductsModel& model, PictureCache& pictures, QWi
     Tuote->setAlignment(Qt::AlignCenter);
     auto* Kuva = new PicturePanel(QStringLiteral("Kuva"), akkuna, true);
     Kuva->setFixedSize(ui::twips(2400), ui::twips(1800));
-    // The five row captions stand one to a line, as narrow as the widest of them.
+    // The five row captions stand one to a line, as narrow as the widest of
+    // them in any language: the Finnish text wraps into its five captions at
+    // that width, and a translation writes them a line each.
     QLabel* Label2 = makeLabel("Label2", akkuna, panelFont, dark);
     Label2->setWordWrap(true);
     const QFontMetrics metrics(panelFont);
     int captionWidth = 0;
-    for (const char* caption : {N_("Kappalehinta:"), N_("Pörssikurssi:"), N_("Vuodenaika :"),
-                                N_("Tuotteita"), N_("Yhteensä :")})
-        for (const std::string& shown : inEveryLanguage(caption))
-            captionWidth = std::max(captionWidth, metrics.horizontalAdvance(ui::toQ(shown)));
+    for (const char* caption :
+         {"Kappalehinta:", "Pörssikurssi:", "Vuodenaika :", "Tuotteita", "Yhteensä :"})
+        captionWidth =
+            std::max(captionWidth, metrics.horizontalAdvance(QString::fromUtf8(caption)));
+    const std::vector<std::string> translations = inEveryLanguage(model.Label2.text);
+    for (std::size_t i = 1; i < translations.size(); ++i)
+        for (const QString& line : ui::toQ(translations[i]).split(QLatin1Char('\n')))
+            captionWidth = std::max(captionWidth, metrics.horizontalAdvance(line));
     Label2->setFixedWidth(captionWidth + metrics.averageCharWidth());
     const int rowHeight = metrics
                               .boundingRect(QRect(0, 0, Label2->width(), 10000), Qt::TextWordWrap,

@@ -95,9 +95,20 @@ TEST(CommandLine, UnknownArgumentsAndLanguagesAreRefusedNamingWhatWasGiven) {
     }
     // In English too.
     ASSERT_TRUE(setLanguage("en"));
-    EXPECT_EQ(answerCommandLine({"kontio", "--language", "sv"}, "1.2.3", install)->text,
-              "kontio: --language \"sv\": choose one of the game's languages: fi, en\n"
-              "Usage: kontio [--help] [--version] [--language fi|en]\n");
+    const Case english[] = {
+        {{"kontio", "--bogus"}, "kontio: unknown option \"--bogus\"\n"},
+        {{"kontio", "peli.sav"}, "kontio: unexpected argument \"peli.sav\"\n"},
+        {{"kontio", "--language", "sv"},
+         "kontio: --language \"sv\": choose one of the game's languages: fi, en\n"},
+    };
+    for (const Case& c : english) {
+        SCOPED_TRACE(std::string(c.args.back()));
+        const auto answer = answerCommandLine(c.args, "1.2.3", install);
+        ASSERT_TRUE(answer);
+        EXPECT_EQ(answer->exitCode, 2);
+        EXPECT_EQ(answer->text, std::string(c.problem) +
+                                    "Usage: kontio [--help] [--version] [--language fi|en]\n");
+    }
     setLanguage("fi");
 }
 

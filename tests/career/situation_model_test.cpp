@@ -6,6 +6,7 @@
 #include "career/situation_model.h"
 #include "state/codec.h"
 #include "state/saved_game.h"
+#include "state/translation.h"
 #include "tests/support/fixture.h"
 #include "tests/support/saved_farm.h"
 #include "tests/support/temp_dir.h"
@@ -240,9 +241,12 @@ TEST_F(SavePanel, AvaaOfAFileThatCannotBeReadChangesNothing) {
     writeBytes(data("tyhjä.sav"), "");
     writeBytes(data("kielto.sav"), good);
     fs::permissions(data("kielto.sav"), fs::perms::none);
+    // A file whose reading fails at the disk (for root too): an input/output error.
+    fs::create_symlink("/proc/self/mem", data("levy.sav"));
     struct Case {
         const char* name;
-        const char* told;  // the start of the message
+        const char* told;               // the start of the message
+        const char* english = nullptr;  // the start of the message as it reads in English
     };
     openPanel();
     for (const Case& c : {Case{"puuttuu", "Tilannetta \"puuttuu.sav\" ei löydy."},
@@ -251,7 +255,10 @@ TEST_F(SavePanel, AvaaOfAFileThatCannotBeReadChangesNothing) {
                           {"nolla", "\"nolla.sav\" ei ole tallennettu tilanne"},
                           {"suuri", "\"suuri.sav\" on liian suuri"},
                           {"tyhjä", "Tilanne \"tyhjä.sav\" on tyhjä."},
-                          {"kielto", "Tilannetta \"kielto.sav\" ei voitu lukea"}}) {
+                          {"kielto", "Tilannetta \"kielto.sav\" ei voitu lukea"},
+                          {"levy", "Tilannetta \"levy.sav\" ei voitu lukea",
+                           "The game \"levy.sav\" could not be read: reading the file is not "
+                           "allowed, or the disk does not answer."}}) {
         SCOPED_TRACE(c.name);
         if (std::string(c.name) == "kielto" && ::geteuid() == 0) continue;  // root reads it all
         host.messages.clear();
@@ -262,6 +269,10 @@ TEST_F(SavePanel, AvaaOfAFileThatCannotBeReadChangesNothing) {
         ASSERT_EQ(host.messages.size(), 1u);
         EXPECT_EQ(host.messages[0].rfind(c.told, 0), 0u) << host.messages[0];
         EXPECT_NE(host.messages[0].find("peli jatkuu ennallaan"), std::string::npos);
+        if (c.english) {
+            const std::string english = translateTo("en", host.messages[0]);
+            EXPECT_EQ(english.rfind(c.english, 0), 0u) << english;
+        }
         EXPECT_TRUE(host.questions.empty());
         EXPECT_EQ(model.Kohde.text, c.name);
         EXPECT_EQ(savedGameLines(game), running);

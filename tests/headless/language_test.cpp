@@ -4,6 +4,7 @@
 #include <chrono>
 #include <fstream>
 #include <iterator>
+#include <map>
 #include <set>
 
 #include "career/top_ten.h"
@@ -144,6 +145,10 @@ TEST(HeadlessLanguage, ATenYearCareerInEnglishMeetsNoTextWithoutAnEnglishEntry) 
 
     const std::string tenYearsText = translate("10 vuotta on kulunut");
     bool tenYears = false;
+    // The season in the main window, at the first month of each season.
+    const std::map<int, std::string> seasons{
+        {3, "Spring"}, {5, "Summer"}, {9, "Autumn"}, {11, "Winter"}};
+    std::set<std::string> seasonsSeen;
     for (int press = 0; press < 4000 && !tenYears; ++press) {
         const Json day = act(player, "click", "Kontio", "Command4");
         ASSERT_FALSE(day.contains("error")) << day;
@@ -152,13 +157,19 @@ TEST(HeadlessLanguage, ATenYearCareerInEnglishMeetsNoTextWithoutAnEnglishEntry) 
             EXPECT_EQ(e["report"].get<std::string>().rfind("Kana - Monthly report: ", 0), 0u)
                 << e["report"];
         if (!entriesWith(day["shown"], "report").empty()) {
-            if (player.state()["state"]["month"] == 12) lookAtEveryWindow(player);
+            const int month = player.state()["state"]["month"];
+            if (month == 12) lookAtEveryWindow(player);
+            if (const auto season = seasons.find(month); season != seasons.end()) {
+                EXPECT_EQ(textOf(player, "Kontio", "Vuodenaikaz"), season->second);
+                seasonsSeen.insert(season->second);
+            }
             act(player, "click", "Raportti", "Command1");
         }
         for (const Json& e : entriesWith(day["shown"], "message"))
             if (e["message"] == tenYearsText) tenYears = true;
     }
     ASSERT_TRUE(tenYears);
+    EXPECT_EQ(seasonsSeen.size(), seasons.size());
 
     act(player, "click", "Kontio", "Command7");
     lookAtEveryWindow(player);

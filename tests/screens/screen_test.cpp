@@ -638,8 +638,27 @@ class ScreenTest : public WindowsTest {
     }
 
     // Memory running out, or any other failure, in a window's handler is a
-    // message; the game goes on instead of ending at once.
+    // message in the game's language; the game goes on instead of ending at once.
+    void anyFailureEscapingAWindowIsAMessage_data() {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("noMemoryText");
+        QTest::addColumn<QString>("otherText");
+        QTest::newRow("fi") << "fi" << ui::toQ(kOutOfMemoryMessage)
+                            << ui::toQ(unexpectedFailureMessage("rikki"));
+        QTest::newRow("en")
+            << "en"
+            << "Memory ran out before the action could finish. The game goes on."
+            << "An unexpected error happened in the game (rikki) and the action could not be "
+               "finished. The game goes on.";
+    }
     void anyFailureEscapingAWindowIsAMessage() {
+        QFETCH(QString, language);
+        QFETCH(QString, noMemoryText);
+        QFETCH(QString, otherText);
+        QVERIFY(setLanguage(language.toStdString()));
+        struct Restore {
+            ~Restore() { setLanguage("fi"); }
+        } restore;
         MainWindow* main = startNewGame();
         QPushButton noMemory(QStringLiteral("muisti"), main);
         QObject::connect(&noMemory, &QPushButton::clicked, [] { throw std::bad_alloc(); });
@@ -648,10 +667,10 @@ class ScreenTest : public WindowsTest {
         QString told;
         answerNextBox(QMessageBox::Ok, &told);
         QTest::mouseClick(&noMemory, Qt::LeftButton);
-        QCOMPARE(told, ui::toQ(kOutOfMemoryMessage));
+        QCOMPARE(told, noMemoryText);
         answerNextBox(QMessageBox::Ok, &told);
         QTest::mouseClick(&other, Qt::LeftButton);
-        QCOMPARE(told, ui::toQ(unexpectedFailureMessage("rikki")));
+        QCOMPARE(told, otherText);
         QCOMPARE(app_->game().state.faultCount, 0);
         QVERIFY(main->isVisible());
     }
