@@ -14,8 +14,10 @@
 //
 //   kontio_start_probe <installation folder> <data folder> <presses> <thinking ms>
 // The player reads the start screen for <thinking ms> before typing a name.
-// With 0 presses it ends once the start screen is painted (for a profiler:
-// valgrind --tool=callgrind kontio_start_probe <installation> <data> 0 0).
+// With 0 presses it ends at once when the start screen is painted (for a
+// profiler: valgrind --tool=callgrind --separate-threads=yes
+// kontio_start_probe <installation> <data> 0 0 gives each thread's
+// instructions up to the paint).
 // Under callgrind each press's instructions on the game's thread go to a
 // file of their own, named "day N", with "report" or "event" when the press
 // opened the month's report or the event window:
@@ -113,10 +115,11 @@ class Probe final : public QObject {
                 field && !field->picture().isNull() && button && !button->picture().isNull();
             report("start-painted %lld %d", at, pictures ? 1 : 0);
             // No presses asked: only the start-up, as a profiler looks at it.
+            // The process ends here, so that a profile of it holds what every
+            // thread did up to the paint and nothing of the game's end.
             if (presses_ == 0) {
                 report("done");
-                QCoreApplication::exit(0);
-                return;
+                std::_Exit(0);
             }
             // The player reads the screen a while before starting.
             QTimer::singleShot(thinkingMs, this, [this] { newGame(); });
