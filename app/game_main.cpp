@@ -5,7 +5,6 @@
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QTranslator>
-#include <thread>
 #if KONTIO_FONTCONFIG
 #include <fontconfig/fontconfig.h>
 #endif
@@ -28,14 +27,25 @@ const char* const kNoLock =
        "toinen Kontio pelaisi samassa kansiossa: kaksi peliä yhtä aikaa tallentaisivat "
        "toistensa tilanteiden päälle. Aloitetaanko peli silti?");
 
-int runGame(int& argc, char** argv, const Installation& install, const ProgramNames& names,
-            RandomSource* random, const std::function<void(App&)>& started) {
+FontConfiguration::FontConfiguration() {
 #if KONTIO_FONTCONFIG
-    // The font configuration (a few dozen files and the font caches) is read
-    // while the application connects to the display; the start screen's first
-    // text needs it.
-    std::jthread fonts([] { FcInit(); });
+    reader_ = std::jthread([] { FcInit(); });
 #endif
+}
+
+FontConfiguration::~FontConfiguration() {
+    wait();
+}
+
+void FontConfiguration::wait() {
+    if (reader_.joinable()) reader_.join();
+}
+
+int runGame(int& argc, char** argv, const Installation& install, const ProgramNames& names,
+            FontConfiguration& fonts, RandomSource* random,
+            const std::function<void(App&)>& started) {
+    // The application connects to the display while the font configuration
+    // is still being read.
     GameApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Kontio"));
     QApplication::setApplicationVersion(QString::fromUtf8(names.version));
@@ -69,9 +79,7 @@ int runGame(int& argc, char** argv, const Installation& install, const ProgramNa
             break;
     }
 
-#if KONTIO_FONTCONFIG
-    fonts.join();
-#endif
+    fonts.wait();
     App game(install, random);
     // A language chosen on the start screen is the player's from then on;
     // Qt's own dialogs follow it.

@@ -14,8 +14,10 @@
 //
 //   kontio_start_probe <installation folder> <data folder> <presses> <thinking ms>
 // The player reads the start screen for <thinking ms> before typing a name.
-// With 0 presses it ends once the start screen is painted (for a profiler:
-// valgrind --tool=callgrind kontio_start_probe <installation> <data> 0 0).
+// With 0 presses it ends at once when the start screen is painted (for a
+// profiler: valgrind --tool=callgrind --separate-threads=yes
+// kontio_start_probe <installation> <data> 0 0 gives each thread's
+// instructions up to the paint).
 // Under callgrind each press's instructions on the game's thread go to a
 // file of their own, named "day N", with "report" or "event" when the press
 // opened the month's report or the event window:
@@ -113,10 +115,11 @@ class Probe final : public QObject {
                 field && !field->picture().isNull() && button && !button->picture().isNull();
             report("start-painted %lld %d", at, pictures ? 1 : 0);
             // No presses asked: only the start-up, as a profiler looks at it.
+            // The process ends here, so that a profile of it holds what every
+            // thread did up to the paint and nothing of the game's end.
             if (presses_ == 0) {
                 report("done");
-                QCoreApplication::exit(0);
-                return;
+                std::_Exit(0);
             }
             // The player reads the screen a while before starting.
             QTimer::singleShot(thinkingMs, this, [this] { newGame(); });
@@ -238,6 +241,8 @@ int main(int argc, char** argv) {
         return 2;
     }
     kontio::probe::report("main %lld", entered);
+    // As the game's main does: the font configuration is read from the start.
+    kontio::FontConfiguration fonts;
     const kontio::Installation install(kontio::pathFromUtf8(argv[1]),
                                        kontio::pathFromUtf8(argv[2]));
     const int presses = std::atoi(argv[3]);
@@ -250,6 +255,6 @@ int main(int argc, char** argv) {
     // Qt sees only the program's name. The probe goes with the application.
     int qtArgc = 1;
     return kontio::runGame(qtArgc, argv, install, {KONTIO_VERSION, KONTIO_APP_ID, KONTIO_ICON_NAME},
-                           &random,
+                           fonts, &random,
                            [=](kontio::App& app) { new kontio::Probe(app, presses, thinkingMs); });
 }
