@@ -42,6 +42,17 @@ def placement(window):
     return out
 
 
+def same(a, b, key=""):
+    """Whether two placements agree; a rectangle may move by a pixel or two,
+    as a column sized by the figures it holds does when the tour's career
+    ended a day sooner or later."""
+    if isinstance(a, dict) and isinstance(b, dict):
+        return a.keys() == b.keys() and all(same(a[k], b[k], k) for k in a)
+    if key == "rect" and isinstance(a, list) and isinstance(b, list) and len(a) == len(b):
+        return all(abs(x - y) <= 2 for x, y in zip(a, b))
+    return a == b
+
+
 def main(argv):
     check = argv[:1] == ["--check"]
     if check:
@@ -64,7 +75,7 @@ def main(argv):
             now = recorded[language][size].get("windows", {})
             then = committed.get(language, {}).get(size, {}).get("windows", {})
             for name in sorted(set(now) | set(then)):
-                if placement(now.get(name)) != placement(then.get(name)):
+                if not same(placement(now.get(name)), placement(then.get(name))):
                     stale.append(f"{language} {size} {name}")
             if recorded[language][size].get("screen") != committed.get(language, {}).get(size, {}).get("screen"):
                 stale.append(f"{language} {size} screen")
