@@ -123,7 +123,8 @@ TEST(WebPage, TheLookSaysEachWindowsLayerAndWhereGamesAreSaved) {
         EXPECT_EQ(look.value("keepsSavedGames", false), name == "Tilanne");
     }
     // The shown windows in one look carry the same.
-    for (const Json& w : player.run(R"({"do":"look","shown":true})")["windows"]) {
+    const Json shown = player.run(R"({"do":"look","shown":true})");
+    for (const Json& w : shown["windows"]) {
         if (w["visible"] == true) {
             EXPECT_TRUE(w.contains("layer")) << w;
         }
