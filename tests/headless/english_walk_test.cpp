@@ -22,26 +22,19 @@ class EnglishWalk : public ::testing::Test {
 
     Json act(const std::string& what, const std::string& screen, const std::string& control,
              const Json& extra = Json::object()) {
-        Json line{{"do", what}, {"screen", screen}};
-        if (!control.empty()) line["control"] = control;
-        line.update(extra);
-        const Json out = player.run(line.dump());
-        EXPECT_FALSE(out.contains("error")) << line << " -> " << out;
+        const Json out = player.act(what, screen, control, extra);
+        EXPECT_FALSE(out.contains("error"))
+            << what << " " << screen << " " << control << " -> " << out;
         return out;
     }
     Json click(const std::string& screen, const std::string& control) {
         return act("click", screen, control);
     }
-    // A control of a window as the player sees it.
     Json control(const std::string& screen, const std::string& name) {
-        const Json look = player.run(Json{{"do", "look"}, {"screen", screen}}.dump());
-        for (const Json& c : look["window"]["controls"])
-            if (c["name"] == name) return c;
-        ADD_FAILURE() << "no control " << name << " in " << screen;
-        return Json::object();
+        return player.control(screen, name);
     }
     std::string textOf(const std::string& screen, const std::string& name) {
-        return control(screen, name).value("text", "");
+        return player.textOf(screen, name);
     }
     std::string captionOf(const std::string& screen) {
         return player.run(Json{{"do", "look"}, {"screen", screen}}.dump())["window"].value(

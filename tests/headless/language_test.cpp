@@ -17,21 +17,6 @@ namespace {
 
 using namespace testing;
 
-Json act(Player& p, const std::string& what, const std::string& screen, const std::string& control,
-         const Json& extra = Json::object()) {
-    Json line{{"do", what}, {"screen", screen}, {"control", control}};
-    line.update(extra);
-    return p.run(line.dump());
-}
-
-std::string textOf(Player& p, const std::string& screen, const std::string& name) {
-    const Json look = p.run(Json{{"do", "look"}, {"screen", screen}}.dump());
-    for (const Json& c : look["window"]["controls"])
-        if (c["name"] == name) return c.value("text", "");
-    ADD_FAILURE() << "no control " << name;
-    return {};
-}
-
 // What one run shows, the state it leaves and the files it writes.
 struct Played {
     std::vector<std::string> reportCaptions;
@@ -46,21 +31,21 @@ Played playAndSave(const fs::path& root, std::string_view language) {
     Played run;
     Player player(root, 11);
     player.run(newGame("Äijälä", "Miljoona"));
-    act(player, "click", "Kontio", "Command6");
-    run.bankButton = textOf(player, "Pankki", "Command2");
-    act(player, "click", "Pankki", "Command2");
-    act(player, "type", "Pankki", "Summa", {{"text", "6150"}});
-    act(player, "click", "Pankki", "Command8");
-    act(player, "click", "Pankki", "Command1");
+    player.act("click", "Kontio", "Command6");
+    run.bankButton = player.textOf("Pankki", "Command2");
+    player.act("click", "Pankki", "Command2");
+    player.act("type", "Pankki", "Summa", {{"text", "6150"}});
+    player.act("click", "Pankki", "Command8");
+    player.act("click", "Pankki", "Command1");
     for (int day = 0; day < 180; ++day) {
         const Json out = player.run(R"({"do":"day"})");
         for (const Json& e : entriesWith(out["shown"], "report"))
             run.reportCaptions.push_back(e["report"]);
     }
-    act(player, "click", "Kontio", "Command7");
-    act(player, "click", "Tilanne", "Command1");
-    act(player, "type", "Tilanne", "Kohde", {{"text", "peli"}});
-    act(player, "click", "Tilanne", "Command5");
+    player.act("click", "Kontio", "Command7");
+    player.act("click", "Tilanne", "Command1");
+    player.act("type", "Tilanne", "Kohde", {{"text", "peli"}});
+    player.act("click", "Tilanne", "Command5");
     run.state = player.state();
     run.savedGame = kontio::testing::fileBytes(root / "Data" / "peli.sav");
     run.lastGame = kontio::testing::fileBytes(root / "Data" / "Savetus.dat");
@@ -101,11 +86,11 @@ TEST(HeadlessLanguage, AGameSavedInEnglishContinuesInFinnishAndTheOtherWayRound)
         ASSERT_FALSE(continued.contains("error")) << continued;
         EXPECT_EQ(next.state()["state"]["gameMode"], "Miljoona");
         EXPECT_EQ(next.state()["state"]["cash"], english.state["state"]["cash"]);
-        act(next, "click", "Kontio", "Command7");
-        act(next, "click", "Tilanne", "Command1");
-        act(next, "type", "Tilanne", "Kohde", {{"text", "peli"}});
+        next.act("click", "Kontio", "Command7");
+        next.act("click", "Tilanne", "Command1");
+        next.act("type", "Tilanne", "Kohde", {{"text", "peli"}});
         next.run(R"({"do":"answers","with":["yes"]})");
-        act(next, "click", "Tilanne", "Command5");
+        next.act("click", "Tilanne", "Command5");
         EXPECT_EQ(kontio::testing::fileBytes(root.root() / "Data" / "peli.sav"), english.savedGame)
             << language;
         EXPECT_EQ(kontio::testing::fileBytes(root.root() / "Data" / "Savetus.dat"),
@@ -137,9 +122,9 @@ TEST(HeadlessLanguage, ATenYearCareerInEnglishMeetsNoTextWithoutAnEnglishEntry) 
     ASSERT_TRUE(writeTopTen(Installation(install.root()), kind, earlier));
     Player player(install.root());
     lookAtEveryWindow(player);
-    act(player, "type", "Alku", "Nimesi", {{"text", "Kana"}});
-    act(player, "select", "Alku", "lista", {{"item", translate("10 vuoden omaisuuden keruu")}});
-    ASSERT_FALSE(act(player, "click", "Alku", "Command1").contains("error"));
+    player.act("type", "Alku", "Nimesi", {{"text", "Kana"}});
+    player.act("select", "Alku", "lista", {{"item", translate("10 vuoden omaisuuden keruu")}});
+    ASSERT_FALSE(player.act("click", "Alku", "Command1").contains("error"));
     player.run(R"({"do":"wait"})");
     ASSERT_EQ(player.state()["state"]["gameMode"], "10 vuotta");
 
@@ -150,7 +135,7 @@ TEST(HeadlessLanguage, ATenYearCareerInEnglishMeetsNoTextWithoutAnEnglishEntry) 
         {3, "Spring"}, {5, "Summer"}, {9, "Autumn"}, {11, "Winter"}};
     std::set<std::string> seasonsSeen;
     for (int press = 0; press < 4000 && !tenYears; ++press) {
-        const Json day = act(player, "click", "Kontio", "Command4");
+        const Json day = player.act("click", "Kontio", "Command4");
         ASSERT_FALSE(day.contains("error")) << day;
         // The farmer's name is the player's, not the word "Kana" of the game.
         for (const Json& e : entriesWith(day["shown"], "report"))
@@ -160,10 +145,10 @@ TEST(HeadlessLanguage, ATenYearCareerInEnglishMeetsNoTextWithoutAnEnglishEntry) 
             const int month = player.state()["state"]["month"];
             if (month == 12) lookAtEveryWindow(player);
             if (const auto season = seasons.find(month); season != seasons.end()) {
-                EXPECT_EQ(textOf(player, "Kontio", "Vuodenaikaz"), season->second);
+                EXPECT_EQ(player.textOf("Kontio", "Vuodenaikaz"), season->second);
                 seasonsSeen.insert(season->second);
             }
-            act(player, "click", "Raportti", "Command1");
+            player.act("click", "Raportti", "Command1");
         }
         for (const Json& e : entriesWith(day["shown"], "message"))
             if (e["message"] == tenYearsText) tenYears = true;
@@ -171,20 +156,20 @@ TEST(HeadlessLanguage, ATenYearCareerInEnglishMeetsNoTextWithoutAnEnglishEntry) 
     ASSERT_TRUE(tenYears);
     EXPECT_EQ(seasonsSeen.size(), seasons.size());
 
-    act(player, "click", "Kontio", "Command7");
+    player.act("click", "Kontio", "Command7");
     lookAtEveryWindow(player);
     player.run(R"({"do":"answers","with":["yes"]})");
-    act(player, "click", "Tilanne", "Command4");
+    player.act("click", "Tilanne", "Command4");
     lookAtEveryWindow(player);
-    act(player, "click", "Tilanne", "Command7");
+    player.act("click", "Tilanne", "Command7");
     lookAtEveryWindow(player);
     // The table shows the names as they were written, not as the words they are.
     std::vector<std::string> shown;
     for (int place = 1; place <= 10; ++place)
-        shown.push_back(textOf(player, "Topten", "n" + std::to_string(place)));
+        shown.push_back(player.textOf("Topten", "n" + std::to_string(place)));
     EXPECT_NE(std::find(shown.begin(), shown.end(), "Kana"), shown.end());
     EXPECT_EQ(std::find(shown.begin(), shown.end(), "Hen"), shown.end());
-    EXPECT_EQ(act(player, "click", "Topten", "Command1")["ended"], true);
+    EXPECT_EQ(player.act("click", "Topten", "Command1")["ended"], true);
 
     const std::set<std::string> missed = untranslatedTexts();
     EXPECT_TRUE(missed.empty()) << [&] {

@@ -61,6 +61,27 @@ class Player {
     }
     Json state() { return run(R"({"do":"state"})"); }
 
+    // The player does something to a control of a window; with no control
+    // named, to the window itself.
+    Json act(const std::string& what, const std::string& screen, const std::string& control,
+             const Json& extra = Json::object()) {
+        Json line{{"do", what}, {"screen", screen}};
+        if (!control.empty()) line["control"] = control;
+        line.update(extra);
+        return run(line.dump());
+    }
+    // A control of a window as the player sees it.
+    Json control(const std::string& screen, const std::string& name) {
+        const Json look = run(Json{{"do", "look"}, {"screen", screen}}.dump());
+        for (const Json& c : look["window"]["controls"])
+            if (c["name"] == name) return c;
+        ADD_FAILURE() << "no control " << name << " in " << screen;
+        return Json::object();
+    }
+    std::string textOf(const std::string& screen, const std::string& name) {
+        return control(screen, name).value("text", "");
+    }
+
     Session session;
 };
 
