@@ -90,7 +90,10 @@ App::App(const Installation& install, RandomSource* random)
     modelScreens_.push_back(windows_.start);
     host_.setModels(screens_);
     host_.setPictures(pictures_);
-    ModelScreen::afterHandler() = [this] { syncWindows(); };
+    ModelScreen::afterHandler() = [this](bool everyWindow) { syncWindows(everyWindow); };
+    hiddenWindowsBehind_.setSingleShot(true);
+    hiddenWindowsBehind_.setInterval(0);
+    QObject::connect(&hiddenWindowsBehind_, &QTimer::timeout, [this] { syncWindows(); });
     QObject::connect(qGuiApp, &QGuiApplication::focusWindowChanged, windows_.start,
                      [this](QWindow* window) { focusWindowChanged(window); });
 }
@@ -178,9 +181,14 @@ void App::focusWindowChanged(QWindow* window) {
     });
 }
 
-void App::syncWindows() {
+void App::syncWindows(bool everyWindow) {
     makeWindows();
-    for (ModelScreen* s : modelScreens_) s->sync();
+    if (everyWindow)
+        hiddenWindowsBehind_.stop();
+    else if (!hiddenWindowsBehind_.isActive())
+        hiddenWindowsBehind_.start();
+    for (ModelScreen* s : modelScreens_)
+        if (everyWindow || s->showing()) s->sync();
     windows_.report->sync();
     windows_.cashSign->sync();
     // The main window's first showing places the cash sign at the top right of
@@ -218,7 +226,7 @@ void App::prefetchDayPictures() {
         ahead.push_back(seasonPicture(season));
         prefetchedSeason_ = install_.resolvePicture(ahead.back(), currentLanguage());
     }
-    prefetch_.start(ahead);
+    prefetch_.start(ahead, PicturePrefetch::Pace::Background);
 }
 
 App::~App() {

@@ -1,6 +1,7 @@
 // The game as one piece: the model, its random source, and every window.
 #pragma once
 
+#include <QTimer>
 #include <functional>
 #include <memory>
 
@@ -27,8 +28,10 @@ class App {
 
     Game& game() { return game_; }
     GameScreens& screens() { return screens_; }
-    // Copies every window's model into its widgets.
-    void syncWindows();
+    // Copies every window's model into its widgets; with `false` only the
+    // windows that are showing, opening or closing, and the rest follow on the
+    // event loop's next turn unless a copy of every window comes first.
+    void syncWindows(bool everyWindow = true);
     // Every window of the game; those not made yet are made now.
     const Windows& windows();
     // The start screen, made with the game.
@@ -69,6 +72,7 @@ class App {
     std::vector<ModelScreen*> modelScreens_;
     std::vector<std::unique_ptr<QWidget>> owned_;
     QWidget* topten_ = nullptr;
+    QTimer hiddenWindowsBehind_;
     bool placedCashSign_ = false;
     int prefetchedMonth_ = 0;
     std::filesystem::path prefetchedSeason_;

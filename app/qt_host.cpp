@@ -42,7 +42,7 @@ QWidget* QtHost::activeWindow() const {
     // The windows first show what the game has just done, so a question
     // stands over the window it belongs to and not over one just disabled:
     // a box over a disabled window could not be answered.
-    afterModelHandler();
+    afterModelChange();
     // The cash sign comes in front at every refresh of its figure; a message
     // belongs over the window the player is using, not over the sign, and over
     // an open screen rather than the main window under it.
@@ -108,7 +108,7 @@ void QtHost::selectLastNotice() {
 // that opens or closes follows at once.
 void QtHost::showEvent(std::string_view picture, std::string_view text) {
     if (models_) models_->event.show(picture, text);
-    afterModelHandler();
+    afterModelChange();
 }
 
 void QtHost::setEventText(std::string_view text) {
@@ -117,12 +117,12 @@ void QtHost::setEventText(std::string_view text) {
 
 void QtHost::hideEvent() {
     if (models_) models_->event.hide();
-    afterModelHandler();
+    afterModelChange();
 }
 
 void QtHost::showReport(std::string_view caption, const std::vector<std::string>& lines) {
     if (models_) models_->report.show(caption, lines);
-    afterModelHandler();
+    afterModelChange();
 }
 
 bool QtHost::reportShown() const {
@@ -131,7 +131,7 @@ bool QtHost::reportShown() const {
 
 void QtHost::hideReport() {
     if (models_) models_->report.hide();
-    afterModelHandler();
+    afterModelChange();
 }
 
 PictureResult QtHost::loadPicture(std::string_view slot, std::string_view picture) {
@@ -146,7 +146,7 @@ PictureResult QtHost::loadPicture(std::string_view slot, std::string_view pictur
 
 void QtHost::setMainWindowEnabled(bool enabled) {
     if (models_) models_->main.enabled = enabled;
-    afterModelHandler();
+    afterModelChange();
 }
 
 void QtHost::refreshStatus() {
@@ -155,19 +155,19 @@ void QtHost::refreshStatus() {
 
 void QtHost::showAnimalCounts() {
     if (models_) models_->animals.showCounts();
-    afterModelHandler();
+    afterModelChange();
 }
 
 void QtHost::refreshCashSign() {
     // The sign was placed when the main window loaded; the player may have moved it since.
     if (models_) models_->cashSign.show(floatText(state_.cash));
-    afterModelHandler();
+    afterModelChange();
 }
 
 void QtHost::retire() {
     if (!models_) return;
     models_->situation.retireFromGoal();
-    afterModelHandler();
+    afterModelChange();
 }
 
 void QtHost::startEndingProgram() {

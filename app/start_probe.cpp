@@ -208,7 +208,7 @@ class Probe final : public QObject {
                           app_.windows().report->isVisible() ? " report" : "",
                           app_.windows().event->isVisible() ? " event" : "");
             CALLGRIND_DUMP_STATS_AT(name);
-            report("%s %lld", asked_ ? "day-asked" : "day", at - pressed);
+            report("%s %lld %s", asked_ ? "day-asked" : "day", at - pressed, name);
             QTimer::singleShot(100, this, [this] { pressDay(); });
         });
         click(main->nextDayButton());

@@ -33,6 +33,7 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <map>
 #include <optional>
 #include <sstream>
@@ -64,6 +65,8 @@ struct ProbeRun {
     std::string platform;
     std::string screen;
     std::multimap<std::string, std::vector<long long>> lines;
+    // Each plain day's press: its time and what it showed ("day 30 report").
+    std::vector<std::pair<long long, std::string>> presses;
 
     std::optional<std::vector<long long>> first(const std::string& key) const {
         const auto it = lines.find(key);
@@ -150,6 +153,12 @@ ProbeRun runProbe(const std::vector<std::string>& args, const fs::path& errors) 
         std::vector<long long> values;
         long long v = 0;
         while (words >> v) values.push_back(v);
+        if (key == "day" && !values.empty()) {
+            words.clear();
+            std::string what;
+            std::getline(words >> std::ws, what);
+            run.presses.emplace_back(values.front(), what);
+        }
         run.lines.emplace(key, values);
     }
     if (timedOut)
@@ -236,6 +245,7 @@ fs::path freshDataFolder(const fs::path& work, int run) {
 
 struct Figures {
     std::vector<double> start, bare, newGame, days;
+    std::vector<std::pair<double, std::string>> presses;
     int asked = 0;
 };
 
@@ -294,6 +304,7 @@ bool runOnce(const fs::path& work, int run, const Options& o, bool bareFirst, Fi
     into->bare.push_back(c);
     into->newGame.push_back(b);
     into->days.insert(into->days.end(), d.begin(), d.end());
+    for (const auto& [ns, what] : game.presses) into->presses.emplace_back(ms(ns), what);
     into->asked += static_cast<int>(game.all("day-asked").size());
     return true;
 }
@@ -353,6 +364,14 @@ int main(int argc, char** argv) {
         f.days.size(), percentile(f.days, 0.9), p95, aim(p95 <= 16.7), slowest,
         aim(slowest <= 16.7));
     if (f.asked) std::printf("; %d more with a question box, not counted", f.asked);
+    std::printf("\n");
+    // The slowest presses and what they showed: a month's end opens its
+    // report, an event its window.
+    std::sort(f.presses.begin(), f.presses.end(), std::greater<>());
+    std::printf("      the slowest:");
+    for (std::size_t i = 0; i < std::min<std::size_t>(5, f.presses.size()); ++i)
+        std::printf("%s %.2f ms (%s)", i ? "," : "", f.presses[i].first,
+                    f.presses[i].second.c_str());
     std::printf("\n");
     return 0;
 }

@@ -4,12 +4,14 @@
 #include <QAbstractSlider>
 #include <QCheckBox>
 #include <QEvent>
+#include <QHash>
 #include <QKeyEvent>
 #include <QKeySequence>
 #include <QLabel>
 #include <QLayout>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMetaProperty>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPlainTextEdit>
@@ -80,6 +82,16 @@ void PictureCache::put(std::string_view gamePath, const QPixmap& picture) {
 
 namespace {
 
+// The property of a widget class that shows a number of its own (a gauge's
+// fill, a bar's width), looked up once a class.
+QMetaProperty valueProperty(const QWidget* w) {
+    static QHash<const QMetaObject*, int> known;
+    const QMetaObject* meta = w->metaObject();
+    auto it = known.constFind(meta);
+    if (it == known.constEnd()) it = known.insert(meta, meta->indexOfProperty("value"));
+    return *it >= 0 ? meta->property(*it) : QMetaProperty();
+}
+
 void copyControl(const Control& c, QWidget* w, PictureCache& pictures, bool withPictures) {
     const QSignalBlocker block(w);
     if (w->isVisibleTo(w->parentWidget()) != c.visible) w->setVisible(c.visible);
@@ -93,9 +105,9 @@ void copyControl(const Control& c, QWidget* w, PictureCache& pictures, bool with
     if (w->accessibleDescription() != tip) w->setAccessibleDescription(tip);
     const QString text = ui::toQ(shownText(c, c.text));
     // A widget that shows a number of its own (a gauge's fill, a bar's width).
-    if (!qobject_cast<QAbstractSlider*>(w) && w->metaObject()->indexOfProperty("value") >= 0 &&
-        w->property("value").toInt() != c.value)
-        w->setProperty("value", c.value);
+    if (const QMetaProperty value = valueProperty(w);
+        value.isValid() && !qobject_cast<QAbstractSlider*>(w) && value.read(w).toInt() != c.value)
+        value.write(w, c.value);
 
     if (auto* b = qobject_cast<PictureButton*>(w)) {
         if (b->text() != text) b->setText(text);
@@ -451,13 +463,21 @@ void bindControls(ScreenModel& model, QWidget& root, std::function<void()> after
     }
 }
 
-std::function<void()>& ModelScreen::afterHandler() {
-    static std::function<void()> after;
+std::function<void(bool)>& ModelScreen::afterHandler() {
+    static std::function<void(bool)> after;
     return after;
 }
 
 void afterModelHandler() {
-    if (ModelScreen::afterHandler()) ModelScreen::afterHandler()();
+    if (ModelScreen::afterHandler()) ModelScreen::afterHandler()(true);
+}
+
+void afterModelChange() {
+    if (ModelScreen::afterHandler()) ModelScreen::afterHandler()(false);
+}
+
+bool ModelScreen::showing() const {
+    return model_.visible || isVisible();
 }
 
 ModelScreen::ModelScreen(ScreenModel& model, PictureCache& pictures, QWidget* parent)
@@ -506,7 +526,7 @@ void ModelScreen::bind() {
 void ModelScreen::sync() {
     // Every window is made at the start, and most open much later if at all:
     // a window off the screen gets its pictures as it opens, not before.
-    const bool shown = model_.visible || isVisible();
+    const bool shown = showing();
     if (shown && model_.background != shownBackground_) {
         shownBackground_ = model_.background;
         setPicture("", pictures_.get(model_.background));

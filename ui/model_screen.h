@@ -103,8 +103,10 @@ class ModelScreen : public Screen {
     // Copies the model into the window: shown or hidden, enabled, background, controls.
     virtual void sync();
     // Runs after every handler of every bound window; the application copies
-    // all windows again.
-    static std::function<void()>& afterHandler();
+    // all windows again, or with `false` only those that are showing.
+    static std::function<void(bool everyWindow)>& afterHandler();
+    // On the screen, or opening or closing now by its model.
+    bool showing() const;
 
     void prepare() override {}
     void refreshLabels() override;
@@ -139,5 +141,10 @@ class ModelScreen : public Screen {
 
 // Runs the handlers' follow-up: every window copies its model again.
 void afterModelHandler();
+// A change the game makes in the middle of a handler, before it asks the
+// player something or opens a window: the windows that are showing, opening or
+// closing follow at once, the others at the handler's end (at the latest on
+// the event loop's next turn). A day copies every window once, not once a step.
+void afterModelChange();
 
 }  // namespace kontio

@@ -5,10 +5,28 @@
 #include <QByteArray>
 #include <QImageReader>
 
+#if defined(__linux__)
+#include <sys/resource.h>
+#include <unistd.h>
+#endif
+
 #include "state/picture_file.h"
 #include "state/translation.h"
 
 namespace kontio {
+
+namespace {
+
+// The calling thread runs only on what the other threads leave over: the
+// lowest priority an ordinary user may choose. Where threads have no nice
+// value of their own, it runs as before.
+void giveWay() {
+#if defined(__linux__)
+    setpriority(PRIO_PROCESS, static_cast<id_t>(gettid()), 19);
+#endif
+}
+
+}  // namespace
 
 QImage decodePicture(const std::string& bytes) {
     QByteArray data = QByteArray::fromRawData(bytes.data(), static_cast<qsizetype>(bytes.size()));
@@ -26,7 +44,7 @@ PicturePrefetch::~PicturePrefetch() {
     if (thread_.joinable()) thread_.join();
 }
 
-void PicturePrefetch::start(const std::vector<std::string>& gamePaths) {
+void PicturePrefetch::start(const std::vector<std::string>& gamePaths, Pace pace) {
     {
         const std::lock_guard lock(mutex_);
         if (stopping_) return;
@@ -42,7 +60,8 @@ void PicturePrefetch::start(const std::vector<std::string>& gamePaths) {
     }
     // A thread that has run out of pictures has ended, or is ending.
     if (thread_.joinable()) thread_.join();
-    thread_ = std::thread([this] {
+    thread_ = std::thread([this, pace] {
+        if (pace == Pace::Background) giveWay();
         std::unique_lock lock(mutex_);
         while (!stopping_ && decodeNext(lock)) {
         }

@@ -26,9 +26,14 @@ class PicturePrefetch {
     PicturePrefetch(const PicturePrefetch&) = delete;
     PicturePrefetch& operator=(const PicturePrefetch&) = delete;
 
+    // How soon the pictures are wanted. The start-up's are waited for; the
+    // day's are wanted some days later, and their thread gives way to the
+    // game's own and the display's so that no press waits on it.
+    enum class Pace { Soon, Background };
     // Decodes the pictures, by the game's names, in this order, after those
-    // asked before; a thread starts when none is at work.
-    void start(const std::vector<std::string>& gamePaths);
+    // asked before; a thread starts when none is at work, at this pace (a
+    // thread at work goes on at its own).
+    void start(const std::vector<std::string>& gamePaths, Pace pace = Pace::Soon);
     // The decoded picture of a file read as `bytes`, when it was decoded ahead
     // from the same bytes: waits while the thread is at it, and hands it over
     // once (a null image for bytes that decode to no picture). None when the

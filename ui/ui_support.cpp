@@ -115,11 +115,16 @@ void selectTextOnFocus(QLineEdit* box) {
 int titleRoom(const QString& title) {
     // The desktop's title font, as window managers draw titles: bold, and no
     // smaller than theirs commonly are; beside it the bar's icon and its
-    // three or four buttons.
-    QFont font = QFontDatabase::systemFont(QFontDatabase::TitleFont);
-    font.setBold(true);
-    if (font.pointSizeF() > 0 && font.pointSizeF() < 10) font.setPointSizeF(10);
-    return QFontMetrics(font).horizontalAdvance(title) + 160;
+    // three or four buttons. The font is looked up once: each lookup asks the
+    // font configuration anew. It is kept for the program's life (not freed
+    // after the application has gone).
+    static const QFontMetrics* const metrics = [] {
+        QFont font = QFontDatabase::systemFont(QFontDatabase::TitleFont);
+        font.setBold(true);
+        if (font.pointSizeF() > 0 && font.pointSizeF() < 10) font.setPointSizeF(10);
+        return new QFontMetrics(font);
+    }();
+    return metrics->horizontalAdvance(title) + 160;
 }
 
 namespace {

@@ -2,10 +2,16 @@
 // holds then, whatever was decoded before.
 #include <QApplication>
 #include <QDir>
+#include <QDirIterator>
+#include <QElapsedTimer>
 #include <QImage>
 #include <QTemporaryDir>
 #include <QTest>
 #include <fstream>
+#if defined(__linux__)
+#include <sys/resource.h>
+#include <unistd.h>
+#endif
 
 #include "state/installation.h"
 #include "state/picture_file.h"
@@ -21,6 +27,21 @@ class PicturePrefetchTest : public QObject {
         QImage image(16, 12, QImage::Format_RGB32);
         image.fill(colour);
         if (!image.save(file, "JPG")) qFatal("cannot write %s", qPrintable(file));
+    }
+
+    // The nice values of the program's threads now.
+    static QList<int> threadNiceValues() {
+        QList<int> values;
+        QDirIterator tasks(QStringLiteral("/proc/self/task"), QDir::Dirs | QDir::NoDotAndDotDot);
+        while (tasks.hasNext()) {
+            QFile stat(tasks.next() + QStringLiteral("/stat"));
+            if (!stat.open(QIODevice::ReadOnly)) continue;
+            // After the name in brackets: the state, then the nice value 17th.
+            const QByteArray line = stat.readAll();
+            const QList<QByteArray> fields = line.mid(line.lastIndexOf(')') + 2).split(' ');
+            if (fields.size() > 16) values << fields[16].toInt();
+        }
+        return values;
     }
 
   private slots:
@@ -101,6 +122,48 @@ class PicturePrefetchTest : public QObject {
             QVERIFY2(image && !image->isNull(), name);
         }
     }
+
+#if defined(__linux__)
+    // The day's pictures are decoded by a thread that runs only on what the
+    // game's own thread and the display leave over; the start-up's are not,
+    // and the game's thread keeps its priority either way.
+    void aBackgroundThreadGivesWayAndTheGameKeepsItsPriority_data() {
+        QTest::addColumn<int>("pace");
+        QTest::addColumn<bool>("givesWay");
+        QTest::newRow("the start-up's pictures") << int(PicturePrefetch::Pace::Soon) << false;
+        QTest::newRow("the day's pictures") << int(PicturePrefetch::Pace::Background) << true;
+    }
+    void aBackgroundThreadGivesWayAndTheGameKeepsItsPriority() {
+        QFETCH(int, pace);
+        QFETCH(bool, givesWay);
+        QTemporaryDir dir;
+        QDir(dir.path()).mkpath(QStringLiteral("Kuvat"));
+        QImage image(800, 600, QImage::Format_RGB32);
+        image.fill(Qt::darkGreen);
+        std::vector<std::string> names;
+        for (int n = 0; n < 30; ++n) {
+            const QString name = QStringLiteral("Kuva%1.jpg").arg(n);
+            QVERIFY(image.save(dir.filePath(QStringLiteral("Kuvat/") + name), "JPG"));
+            names.push_back("\\Kuvat\\" + ui::fromQ(name));
+        }
+        const Installation install(pathFromUtf8(ui::fromQ(dir.path())));
+        const int before = getpriority(PRIO_PROCESS, static_cast<id_t>(gettid()));
+        QVERIFY(!threadNiceValues().contains(19));
+        PicturePrefetch prefetch(install);
+        prefetch.start(names, static_cast<PicturePrefetch::Pace>(pace));
+        bool seen = false;
+        QElapsedTimer clock;
+        clock.start();
+        while (!seen && clock.elapsed() < 1000) seen = threadNiceValues().contains(19);
+        prefetch.finish();
+        QCOMPARE(seen, givesWay);
+        QCOMPARE(getpriority(PRIO_PROCESS, static_cast<id_t>(gettid())), before);
+        const auto file = install.resolvePicture(names.back(), "fi");
+        const PictureFile read = readPictureFile(file);
+        const auto decoded = prefetch.take(file, read.bytes);
+        QVERIFY(decoded && decoded->size() == image.size());
+    }
+#endif
 };
 
 int main(int argc, char** argv) {

@@ -522,6 +522,21 @@ class ScreenTest : public WindowsTest {
         QCOMPARE(s.monthTurnover, 0);
     }
 
+    // What the game changes in the middle of a day reaches a window on the
+    // screen at once, and a closed one by the event loop's next turn: a day
+    // of many steps copies the closed windows once, not once a step.
+    void aChangeReachesTheShownWindowsAtOnceAndTheClosedOnesNext() {
+        MainWindow* main = startNewGame();
+        Screen* bank = app_->windows().screens.named(QStringLiteral("Pankki"));
+        QVERIFY(!bank->isVisible());
+        app_->screens().bank.lainaz.text = "4321";
+        app_->screens().main.Rahaz.text = "1234";
+        app_->game().host.showReport("Hinnasto", {"Maito 5"});
+        QVERIFY(app_->windows().report->isVisible());
+        QCOMPARE(label(main, "Rahaz"), QStringLiteral("1234"));
+        QTRY_COMPARE(label(bank, "lainaz"), QStringLiteral("4321"));
+    }
+
     void closingThePriceListFromTheBankKeepsTheTurnover() {
         MainWindow* main = startNewGame();
         GameState& s = app_->game().state;

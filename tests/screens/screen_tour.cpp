@@ -454,7 +454,12 @@ class Tour {
         }
         const QString heard = QString::fromUtf8(reader.readAll()).trimmed();
         if (!heard.isEmpty()) std::printf("%s\n", qPrintable(heard));
-        if (reader.exitStatus() != QProcess::NormalExit || reader.exitCode() != 0) ++problems_;
+        if (reader.exitStatus() != QProcess::NormalExit || reader.exitCode() != 0) {
+            std::printf("%s: the accessibility walk %s (status %d)\n", qPrintable(stopName),
+                        reader.exitStatus() == QProcess::NormalExit ? "failed" : "crashed",
+                        reader.exitCode());
+            ++problems_;
+        }
     }
 
     // Where the cash sign stands, shown or not: the windows keep it free.
