@@ -5,6 +5,7 @@
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QTranslator>
+#include <thread>
 #if KONTIO_FONTCONFIG
 #include <fontconfig/fontconfig.h>
 #endif
@@ -27,25 +28,14 @@ const char* const kNoLock =
        "toinen Kontio pelaisi samassa kansiossa: kaksi peliä yhtä aikaa tallentaisivat "
        "toistensa tilanteiden päälle. Aloitetaanko peli silti?");
 
-FontConfiguration::FontConfiguration() {
-#if KONTIO_FONTCONFIG
-    reader_ = std::jthread([] { FcInit(); });
-#endif
-}
-
-FontConfiguration::~FontConfiguration() {
-    wait();
-}
-
-void FontConfiguration::wait() {
-    if (reader_.joinable()) reader_.join();
-}
-
 int runGame(int& argc, char** argv, const Installation& install, const ProgramNames& names,
-            FontConfiguration& fonts, RandomSource* random,
-            const std::function<void(App&)>& started) {
-    // The application connects to the display while the font configuration
-    // is still being read.
+            RandomSource* random, const std::function<void(App&)>& started) {
+#if KONTIO_FONTCONFIG
+    // The font configuration (a few dozen files and the font caches) is read
+    // while the application connects to the display; the start screen's first
+    // text needs it.
+    std::jthread fonts([] { FcInit(); });
+#endif
     GameApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Kontio"));
     QApplication::setApplicationVersion(QString::fromUtf8(names.version));
@@ -79,7 +69,9 @@ int runGame(int& argc, char** argv, const Installation& install, const ProgramNa
             break;
     }
 
-    fonts.wait();
+#if KONTIO_FONTCONFIG
+    fonts.join();
+#endif
     App game(install, random);
     // A language chosen on the start screen is the player's from then on;
     // Qt's own dialogs follow it.

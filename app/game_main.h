@@ -3,7 +3,6 @@
 #pragma once
 
 #include <functional>
-#include <thread>
 
 #include "state/installation.h"
 #include "state/random.h"
@@ -19,30 +18,11 @@ struct ProgramNames {
     const char* iconName;
 };
 
-// Reads the desktop's font configuration (a few dozen files and the font
-// caches) on a thread of its own from its making on: the start screen's first
-// text needs it, and the program has its data folder, its language and its
-// application to make meanwhile. Made first thing in a program's main.
-class FontConfiguration {
-  public:
-    FontConfiguration();
-    FontConfiguration(const FontConfiguration&) = delete;
-    FontConfiguration& operator=(const FontConfiguration&) = delete;
-    ~FontConfiguration();
-    // Returns once the configuration has been read.
-    void wait();
-
-  private:
-    std::jthread reader_;
-};
-
 // Makes the application, opens the start screen and runs the event loop until
-// the game ends; returns the exit code. `fonts` is waited for before the start
-// screen's first widget. `random` stands in for the clock-seeded
+// the game ends; returns the exit code. `random` stands in for the clock-seeded
 // draws when given; `started` runs once the start screen has been opened,
 // before the event loop.
 int runGame(int& argc, char** argv, const Installation& install, const ProgramNames& names,
-            FontConfiguration& fonts, RandomSource* random = nullptr,
-            const std::function<void(App&)>& started = {});
+            RandomSource* random = nullptr, const std::function<void(App&)>& started = {});
 
 }  // namespace kontio

@@ -24,9 +24,6 @@ std::filesystem::path programDir(const char* argv0) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    // The font configuration is read while the game finds its folders, its
-    // language and its data folder.
-    kontio::FontConfiguration fonts;
     // Run from its own folder (the build's, or a copy of it) the game keeps
     // everything there; installed, it finds the shared data and the ending
     // program by their places relative to itself.
@@ -47,6 +44,5 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "kontio: the data folder %s could not be made\n",
                      kontio::utf8Of(install.dataDir()).c_str());
 
-    return kontio::runGame(argc, argv, install, {KONTIO_VERSION, KONTIO_APP_ID, KONTIO_ICON_NAME},
-                           fonts);
+    return kontio::runGame(argc, argv, install, {KONTIO_VERSION, KONTIO_APP_ID, KONTIO_ICON_NAME});
 }

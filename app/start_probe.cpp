@@ -241,8 +241,6 @@ int main(int argc, char** argv) {
         return 2;
     }
     kontio::probe::report("main %lld", entered);
-    // As the game's main does: the font configuration is read from the start.
-    kontio::FontConfiguration fonts;
     const kontio::Installation install(kontio::pathFromUtf8(argv[1]),
                                        kontio::pathFromUtf8(argv[2]));
     const int presses = std::atoi(argv[3]);
@@ -255,6 +253,6 @@ int main(int argc, char** argv) {
     // Qt sees only the program's name. The probe goes with the application.
     int qtArgc = 1;
     return kontio::runGame(qtArgc, argv, install, {KONTIO_VERSION, KONTIO_APP_ID, KONTIO_ICON_NAME},
-                           fonts, &random,
+                           &random,
                            [=](kontio::App& app) { new kontio::Probe(app, presses, thinkingMs); });
 }
