@@ -7,7 +7,7 @@ namespace {
 using namespace testing;
 
 Json click(Player& p, const std::string& screen, const std::string& control) {
-    return p.run(Json{{"do", "click"}, {"screen", screen}, {"control", control}}.dump());
+    return p.act("click", screen, control);
 }
 
 const Json* control(const Json& look, const std::string& name) {

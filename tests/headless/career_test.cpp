@@ -9,7 +9,7 @@ namespace {
 using namespace testing;
 
 Json click(Player& p, const std::string& screen, const std::string& control) {
-    return p.run(Json{{"do", "click"}, {"screen", screen}, {"control", control}}.dump());
+    return p.act("click", screen, control);
 }
 
 Json look(Player& p, const std::string& screen) {
@@ -22,13 +22,6 @@ const Json& control(const Json& look, const std::string& name) {
     static const Json none;
     ADD_FAILURE() << "no control " << name;
     return none;
-}
-
-Json act(Player& p, const std::string& what, const std::string& screen, const std::string& control,
-         Json fields = Json::object()) {
-    Json line{{"do", what}, {"screen", screen}, {"control", control}};
-    for (const auto& [k, v] : fields.items()) line[k] = v;
-    return p.run(line.dump());
 }
 
 bool hasMessage(const Json& out, const std::string& text) {
@@ -58,9 +51,9 @@ TEST(HeadlessCareer, ATenYearCareerIsPlayedFromTheStartScreenByClicksAndTyping) 
     EXPECT_TRUE(click(player, "Alku", "Command2").contains("error"));
     EXPECT_EQ(control(alku, "lista")["selected"], 0);
 
-    EXPECT_TRUE(act(player, "type", "Alku", "Nimesi", {{"text", "Жук"}}).contains("error"));
-    ASSERT_FALSE(act(player, "type", "Alku", "Nimesi", {{"text", "Testi"}}).contains("error"));
-    ASSERT_FALSE(act(player, "select", "Alku", "lista", {{"item", "10 vuoden omaisuuden keruu"}})
+    EXPECT_TRUE(player.act("type", "Alku", "Nimesi", {{"text", "Жук"}}).contains("error"));
+    ASSERT_FALSE(player.act("type", "Alku", "Nimesi", {{"text", "Testi"}}).contains("error"));
+    ASSERT_FALSE(player.act("select", "Alku", "lista", {{"item", "10 vuoden omaisuuden keruu"}})
                      .contains("error"));
     ASSERT_FALSE(click(player, "Alku", "Command1").contains("error"));
 
