@@ -44,7 +44,7 @@ void ReportWindow::sync() {
     if (copyWindow(model_, *this, pictures_, shownBackground_, background_, &widgets_)) update();
     // Wide enough for its title (the player's name and the date) on the title
     // bar, and never wider than the screen. The title's room is measured once
-    // for each title: the desktop's title font is costly to look up.
+    // for each title: the report is copied after every handler, shown or not.
     if (windowTitle() != measuredTitle_ || titleRoom_ == 0) {
         measuredTitle_ = windowTitle();
         titleRoom_ = ui::titleRoom(measuredTitle_);

@@ -30,12 +30,6 @@ class EnglishWalk : public ::testing::Test {
     Json click(const std::string& screen, const std::string& control) {
         return act("click", screen, control);
     }
-    Json control(const std::string& screen, const std::string& name) {
-        return player.control(screen, name);
-    }
-    std::string textOf(const std::string& screen, const std::string& name) {
-        return player.textOf(screen, name);
-    }
     std::string captionOf(const std::string& screen) {
         return player.run(Json{{"do", "look"}, {"screen", screen}}.dump())["window"].value(
             "caption", "");
@@ -57,22 +51,22 @@ TEST_F(EnglishWalk, EveryCaptionThatAPointerOrARareTurnBringsUpReadsInEnglish) {
         click("Työvoima", "Command3");
         if (k.overtimeSettable) click("Työvoima", "Command7");
     }
-    EXPECT_EQ(textOf("Työvoima", "Stres"), "Burnout!");
+    EXPECT_EQ(player.textOf("Työvoima", "Stres"), "Burnout!");
     click("Työvoima", "Command4");
     act("select", "Työvoima", "Lista", {{"item", "Tractor"}});
-    EXPECT_EQ(textOf("Työvoima", "info"), "This machine cannot be bought for your farm.");
+    EXPECT_EQ(player.textOf("Työvoima", "info"), "This machine cannot be bought for your farm.");
     click("Työvoima", "Command1");
 
     // The tanner skins a slaughtered fox, for a charge.
     click("Kontio", "Command1");
     act("hover", "Eläimet", "Image5");
-    EXPECT_EQ(textOf("Eläimet", "aihe"), "Animals: Fox");
+    EXPECT_EQ(player.textOf("Eläimet", "aihe"), "Animals: Fox");
     act("hover", "Eläimet", "");
-    EXPECT_EQ(textOf("Eläimet", "aihe"), "Animals:");
+    EXPECT_EQ(player.textOf("Eläimet", "aihe"), "Animals:");
     click("Eläimet", "Image5");
     click("Eläimet", "Command4");
     click("Eläimet", "Command2");
-    EXPECT_EQ(textOf("Eläimet", "info"), "The tanner charged you 500 for skinning");
+    EXPECT_EQ(player.textOf("Eläimet", "info"), "The tanner charged you 500 for skinning");
     click("Eläimet", "Command1");
 
     // Each good under the mouse names itself in the heading, and a click
@@ -100,16 +94,16 @@ TEST_F(EnglishWalk, EveryCaptionThatAPointerOrARareTurnBringsUpReadsInEnglish) {
                           {"Picture18", "Goods: Pastries", "Pastries"}}) {
         SCOPED_TRACE(g.picture);
         act("hover", "Tuotteet", g.picture);
-        EXPECT_EQ(textOf("Tuotteet", "aihe"), g.heading);
+        EXPECT_EQ(player.textOf("Tuotteet", "aihe"), g.heading);
         click("Tuotteet", g.picture);
-        EXPECT_EQ(textOf("Tuotteet", "Tuote"), g.panel);
+        EXPECT_EQ(player.textOf("Tuotteet", "Tuote"), g.panel);
     }
     act("hover", "Tuotteet", "");
-    EXPECT_EQ(textOf("Tuotteet", "aihe"), "Goods: ");
+    EXPECT_EQ(player.textOf("Tuotteet", "aihe"), "Goods: ");
     // With a bookkeeper the goods sell by themselves, weekly or monthly.
     click("Tuotteet", "Command5");
     act("scroll", "Tuotteet", "rulla", {{"value", 0}});
-    EXPECT_EQ(textOf("Tuotteet", "MyyntiAika"), "every month");
+    EXPECT_EQ(player.textOf("Tuotteet", "MyyntiAika"), "every month");
     click("Tuotteet", "Command1");
 
     // Each building under the mouse names itself in the heading.
@@ -130,10 +124,10 @@ TEST_F(EnglishWalk, EveryCaptionThatAPointerOrARareTurnBringsUpReadsInEnglish) {
                               {"Picture12", "Building: Feed plant"},
                               {"Picture13", "Building: Horse stable"}}) {
         act("hover", "Rakennukset", b.picture);
-        EXPECT_EQ(textOf("Rakennukset", "aihe"), b.heading);
+        EXPECT_EQ(player.textOf("Rakennukset", "aihe"), b.heading);
     }
     act("hover", "Rakennukset", "");
-    EXPECT_EQ(textOf("Rakennukset", "aihe"), "Buildings: ");
+    EXPECT_EQ(player.textOf("Rakennukset", "aihe"), "Buildings: ");
     click("Rakennukset", "Command1");
 
     // A horse in a stable with its stable master gives lessons on a weekday.
@@ -143,7 +137,7 @@ TEST_F(EnglishWalk, EveryCaptionThatAPointerOrARareTurnBringsUpReadsInEnglish) {
     for (int day = 0; day < 3 && player.session.game().held.lessons.empty(); ++day)
         player.run(R"({"do":"day"})");
     click("Kontio", "Hepotalli");
-    const Json lessons = control("Hevostalli", "Ratsastus")["items"];
+    const Json lessons = player.control("Hevostalli", "Ratsastus")["items"];
     ASSERT_FALSE(lessons.empty());
     EXPECT_TRUE(std::regex_match(lessons[0].get<std::string>(),
                                  std::regex(R"(\d+\.6 - \d+ hours\. Total: \d+)")))
@@ -159,7 +153,7 @@ TEST_F(EnglishWalk, EveryCaptionThatAPointerOrARareTurnBringsUpReadsInEnglish) {
                            {"Command5", "Net turnover"},
                            {"Command1", "Total wages"}}) {
         click("Käyrät", c.button);
-        EXPECT_EQ(textOf("Käyrät", "Otsikko"), c.title);
+        EXPECT_EQ(player.textOf("Käyrät", "Otsikko"), c.title);
     }
     click("Käyrät", "Command2");
 
